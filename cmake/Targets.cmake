@@ -1,0 +1,26 @@
+# add_layer(NAME FOLDER [USES layers...] [WRAPS libraries...])
+# A layer is linked as object files, not as an archive: components register themselves, so nothing
+# refers to them and the linker would leave them out.
+function(add_layer name folder)
+  cmake_parse_arguments(LAYER "" "" "USES;WRAPS" ${ARGN})
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${folder}/*.cpp)
+  if(NOT sources)
+    file(CONFIGURE OUTPUT empty.cpp CONTENT "")
+    set(sources ${PROJECT_BINARY_DIR}/empty.cpp)
+  endif()
+  add_library(${name} OBJECT ${sources})
+  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+  target_link_libraries(${name}
+    PUBLIC ${LAYER_USES} PRIVATE ${LAYER_WRAPS} INTERFACE $<TARGET_OBJECTS:${name}>)
+endfunction()
+
+# add_program(NAME FOLDER libraries...)
+function(add_program name folder)
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${folder}/*.cpp)
+  if(NOT sources)
+    return()
+  endif()
+  add_executable(${name} ${sources})
+  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
+  target_link_libraries(${name} PRIVATE ${ARGN})
+endfunction()

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string>
+
+#include "engine/draw/DrawList.h"
+
+// A frame drawn without a window, one pixel for each screen pixel.
+namespace Screenshot {
+
+Bitmap Render(const DrawList& frame);
+// The bytes of a PNG file.
+std::string EncodePng(const Bitmap& bitmap);
+
+}  // namespace Screenshot
