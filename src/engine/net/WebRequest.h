@@ -1,0 +1,53 @@
+#pragma once
+
+#include <cstddef>
+#include <map>
+#include <memory>
+#include <string>
+
+using HttpHeaders = std::map<std::string, std::string>;
+
+// One HTTP or HTTPS request, carried out on a thread of its own. Certificates are verified and
+// redirects followed. Nothing is sent while the network is unreachable. Dropping the handle aborts
+// the request, without waiting.
+//
+//   WebRequest request({.url = url});
+//   while (!request.IsDone()) co_await NextFrame();
+//   if (request.Result().IsSuccess()) Use(request.Result().body);
+class WebRequest {
+ public:
+  struct Options {
+    std::string url;
+    std::string method = "GET";
+    HttpHeaders headers;
+    std::string body;
+    double timeoutSeconds = 30;  // Real time for the whole exchange; 0 for no limit.
+    size_t maxReplyBytes = 64 << 20;
+  };
+
+  struct Reply {
+    int status = 0;       // 0 when no reply arrived.
+    std::string error;    // Why the transfer failed, or the status from 400 up. Otherwise empty.
+    HttpHeaders headers;  // Their names in lower case.
+    std::string body;
+
+    bool IsSuccess() const { return error.empty(); }
+  };
+
+  // Sends it. Main thread only.
+  explicit WebRequest(Options options);
+  WebRequest(WebRequest&&) = default;
+  WebRequest& operator=(WebRequest&&) = default;
+
+  bool IsDone() const;
+  // Throws until the request is done.
+  const Reply& Result() const;
+  // From 0 to 1; 0 while the size is unknown.
+  float UploadProgress() const;
+  float DownloadProgress() const;
+
+  struct Transfer;
+
+ private:
+  std::shared_ptr<const Transfer> transfer_;
+};
