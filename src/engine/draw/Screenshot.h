@@ -8,6 +8,8 @@
 namespace Screenshot {
 
 Bitmap Render(const DrawList& frame);
+// Rasterises the pictures and texts that Render would need, without composing them.
+void WarmUp(const DrawList& frame);
 // The bytes of a PNG file.
 std::string EncodePng(const Bitmap& bitmap);
 

@@ -1,10 +1,11 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "engine/math/Vec.h"
 
-struct Picture;
+class Picture;
 
 // A vector picture from the resources, or none. Cheap to copy and to compare.
 class Sprite {
@@ -12,6 +13,9 @@ class Sprite {
   Sprite() = default;
   // The ".svg" resource at `path` ("pack/owl"); empty when there is none.
   static Sprite Load(std::string_view path);
+  // A picture from SVG text, with `name` as its path. Load does not find it. The same name and text
+  // give the same sprite.
+  static Sprite FromSvg(std::string_view name, std::string svg);
 
   explicit operator bool() const { return picture_; }
   std::string_view Path() const;
@@ -22,5 +26,7 @@ class Sprite {
   bool operator==(const Sprite&) const = default;
 
  private:
+  explicit Sprite(const Picture* picture) : picture_(picture) {}
+
   const Picture* picture_ = nullptr;  // Lives as long as the engine runs.
 };

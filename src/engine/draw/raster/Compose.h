@@ -1,0 +1,11 @@
+#pragma once
+
+#include <span>
+
+#include "engine/draw/raster/Mark.h"
+
+// Draws marks on the processor, onto `size` clear pixels.
+Raster Compose(std::span<const Mark> marks, Vec2 size);
+
+// The artwork's pixels, from the cache that Compose uses. Valid until the next call of either.
+const Raster& RasterOf(const Artwork& art);

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <optional>
+#include <variant>
+
+#include "engine/draw/raster/Artwork.h"
+#include "engine/draw/raster/Polygon.h"
+
+class SizeWatch;
+
+// Artwork put in its place.
+struct Stamp {
+  Artwork art;
+  Affine toPixels;  // From the artwork's pixels.
+};
+
+struct Triangles {
+  std::vector<MeshVertex> vertices;  // Their uv span the whole artwork, with its margin.
+  std::optional<Artwork> art;
+};
+
+// A DrawItem worked out in the target's pixels, with y down. Both painters draw from marks, which
+// is what keeps the window and screenshots alike.
+struct Mark {
+  std::variant<Polygon, Stamp, Triangles> shape;
+  Color tint;
+  Polygon cutout;
+  DrawClip clip;  // On whole pixels. It has a radius only if the mark reaches a corner.
+  Rect bounds;    // Whole pixels inside the clip, beyond which the mark leaves no trace.
+
+  const Artwork* Art() const;
+  Polygon ClipOutline() const { return RoundedOutline(clip.rect, Vec2(clip.radius)); }
+};
+
+// The visible marks of a frame stretched over `size` pixels, its background first. With a watch,
+// what is changing size is drawn from a few sizes only; all else has exactly its own pixels.
+std::vector<Mark> MarksOf(const DrawList& frame, Vec2 size, SizeWatch* watch = nullptr);

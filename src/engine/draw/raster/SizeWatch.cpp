@@ -1,0 +1,29 @@
+#include "engine/draw/raster/SizeWatch.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr float kSameSize = .01f;  // In pixels; turning a thing disturbs its size by less.
+
+}  // namespace
+
+void SizeWatch::BeginList() {
+  std::ranges::sort(lists_.front(), {}, &Sighting::artworkId);
+  std::ranges::rotate(lists_, lists_.end() - 1);
+  lists_.front().clear();
+}
+
+bool SizeWatch::IsChanging(uint64_t artworkId, Vec2 size) {
+  lists_.front().push_back({artworkId, size});
+  bool seen = false;
+  for (auto list = lists_.begin() + 1; list != lists_.end(); ++list) {
+    for (const Sighting& old :
+         std::ranges::equal_range(*list, artworkId, {}, &Sighting::artworkId)) {
+      if (glm::distance(old.size, size) < kSameSize) return false;
+      seen = true;
+    }
+  }
+  anyChanging_ = anyChanging_ || seen;
+  return seen;
+}

@@ -1,0 +1,86 @@
+#include "engine/resources/Picture.h"
+
+#include <librsvg/rsvg.h>
+
+#include "engine/base/Debug.h"
+#include "engine/base/LruCache.h"
+#include "engine/base/Owned.h"
+#include "engine/base/RunState.h"
+#include "engine/text/Fonts.h"
+
+struct Picture::Document {
+  Owned<RsvgHandle, g_object_unref> handle;  // Empty if the picture is broken.
+};
+
+namespace {
+
+// A parsed document is far larger than its file, so only about a screenful of them are kept.
+constexpr size_t kDocumentsKept = 48;
+constexpr Vec2 kUnstatedSize{100, 100};
+constexpr double kCssDotsPerInch = 96;
+
+RsvgHandle* Parse(const PictureSource& source, GError** error) {
+  if (source.file.empty()) {
+    const auto* bytes = reinterpret_cast<const guint8*>(source.text.data());
+    return rsvg_handle_new_from_data(bytes, source.text.size(), error);
+  }
+  // The local file system is named, since finding the default one loads the desktop's modules.
+  const Owned<GFile, g_object_unref> file(
+      g_vfs_get_file_for_path(g_vfs_get_local(), source.file.c_str()));
+  return rsvg_handle_new_from_gfile_sync(file.get(), RSVG_HANDLE_FLAGS_NONE, nullptr, error);
+}
+
+Vec2 StatedSize(RsvgHandle* handle) {
+  if (!handle) return kUnstatedSize;
+  rsvg_handle_set_dpi(handle, kCssDotsPerInch);
+  double width = 0, height = 0;
+  if (!rsvg_handle_get_intrinsic_size_in_pixels(handle, &width, &height)) {
+    gboolean hasViewBox = false;
+    RsvgRectangle viewBox{};
+    rsvg_handle_get_intrinsic_dimensions(handle, nullptr, nullptr, nullptr, nullptr, &hasViewBox,
+                                         &viewBox);
+    if (hasViewBox) width = viewBox.width, height = viewBox.height;
+  }
+  return width > 0 && height > 0 ? Vec2(width, height) : kUnstatedSize;
+}
+
+void Report(const PictureSource& source, GError* error) {
+  Debug::Error("Picture {}: {}", source.name, error ? error->message : "not an SVG document");
+  g_clear_error(&error);
+}
+
+}  // namespace
+
+const Picture::Document& Picture::Parsed() const {
+  struct Documents : LruCache<uint64_t, Document> {
+    Documents() : LruCache(kDocumentsKept) {}
+  };
+  return RunState<Documents>().Get(id_, 1, [this] {
+    Document document;
+    if (broken_) return document;
+    GError* error = nullptr;
+    document.handle.reset(Parse(source_, &error));
+    broken_ = !document.handle;
+    if (broken_) Report(source_, error);
+    return document;
+  });
+}
+
+Vec2 Picture::NativeSize() const {
+  if (!nativeSize_) nativeSize_ = StatedSize(Parsed().handle.get());
+  return *nativeSize_;
+}
+
+void Picture::Draw(Canvas& canvas, Vec2 size) const {
+  const Vec2 native = NativeSize();
+  RsvgHandle* handle = Parsed().handle.get();
+  if (broken_) return;
+  Fonts::Install();  // A picture may hold digits or letters.
+  cairo_save(canvas);
+  cairo_scale(canvas, double{size.x} / native.x, double{size.y} / native.y);
+  const RsvgRectangle viewport{0, 0, native.x, native.y};
+  GError* error = nullptr;
+  broken_ = !rsvg_handle_render_document(handle, canvas, &viewport, &error);
+  if (broken_) Report(source_, error);
+  cairo_restore(canvas);
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "engine/draw/raster/Canvas.h"
+#include "engine/math/Vec.h"
+
+struct PictureSource {
+  std::string name;
+  std::string file;  // It may include files at or below its own folder.
+  std::string text;  // The SVG itself, when there is no file.
+};
+
+// The SVG document behind a Sprite, parsed when first needed. One that cannot be parsed logs an
+// error once and is blank.
+class Picture {
+ public:
+  explicit Picture(PictureSource source) : source_(std::move(source)) {}
+
+  const PictureSource& Source() const { return source_; }
+  uint64_t Id() const { return id_; }
+  Vec2 NativeSize() const;
+  // Stretches the picture over the rectangle from the canvas's origin to `size`.
+  void Draw(Canvas& canvas, Vec2 size) const;
+
+ private:
+  struct Document;
+  const Document& Parsed() const;
+
+  PictureSource source_;
+  uint64_t id_ = NewArtworkId();
+  mutable std::optional<Vec2> nativeSize_;
+  mutable bool broken_ = false;
+};
