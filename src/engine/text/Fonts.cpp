@@ -103,3 +103,8 @@ PangoContext* ContextFor(const std::string& tag) {
 }
 
 }  // namespace Fonts
+
+// Fontconfig links its patterns by offsets, which LeakSanitizer cannot follow, so it takes the font
+// set-up for a leak. The sanitizer calls these two if it is linked in.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
+extern "C" const char* __lsan_default_options() { return "print_suppressions=0"; }

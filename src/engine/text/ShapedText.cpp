@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/math/Affine.h"
+#include "engine/draw/raster/Polygon.h"
 
 namespace {
 
@@ -59,7 +59,7 @@ void ShapedText::Measure() {
   for (size_t i = 0; i < lines_.size(); ++i) {
     if (lines_[i].Ink().IsEmpty()) continue;
     const Rect ink = Affine::From(BaselineOf(i), 0, Vec2(style_.fontSize)).Bounds(lines_[i].Ink());
-    ink_ = ink_.IsEmpty() ? ink : Rect{glm::min(ink_.min, ink.min), glm::max(ink_.max, ink.max)};
+    ink_ = ink_.IsEmpty() ? ink : Enclosing(ink_, ink);
   }
 }
 

@@ -44,6 +44,23 @@ std::vector<Vec2> OutwardSteps(const Polygon& polygon) {
   return steps;
 }
 
+// The part of a convex shape whose coordinate `axis` lies on the `side` (1 or -1) of `limit`.
+std::vector<MeshVertex> KeepSide(const std::vector<MeshVertex>& shape, int axis, float limit,
+                                 float side) {
+  std::vector<MeshVertex> kept;
+  for (size_t i = 0; i < shape.size(); ++i) {
+    const MeshVertex &a = shape[i], &b = shape[(i + 1) % shape.size()];
+    const float depthA = (a.position[axis] - limit) * side,
+                depthB = (b.position[axis] - limit) * side;
+    if (depthA >= 0) kept.push_back(a);
+    if ((depthA >= 0) == (depthB >= 0)) continue;
+    const float t = depthA / (depthA - depthB);
+    kept.push_back(
+        {.position = glm::mix(a.position, b.position, t), .color = Lerp(a.color, b.color, t)});
+  }
+  return kept;
+}
+
 }  // namespace
 
 Polygon RoundedOutline(const Rect& rect, Vec2 radii, const Affine& toPixels) {
@@ -66,8 +83,12 @@ Polygon RoundedOutline(const Rect& rect, Vec2 radii, const Affine& toPixels) {
 
 Rect BoundsOf(std::span<const Vec2> points) {
   Rect bounds{Vec2(INFINITY), Vec2(-INFINITY)};
-  for (const Vec2 p : points) bounds = {glm::min(bounds.min, p), glm::max(bounds.max, p)};
+  for (const Vec2 p : points) bounds = Enclosing(bounds, {p, p});
   return bounds;
+}
+
+Rect Enclosing(const Rect& a, const Rect& b) {
+  return {glm::min(a.min, b.min), glm::max(a.max, b.max)};
 }
 
 std::vector<MeshVertex> SmoothTriangles(const Polygon& polygon, const Color& color) {
@@ -106,4 +127,18 @@ void AddSmoothRim(std::vector<MeshVertex>& triangles) {
     triangles.insert(triangles.end(),
                      {a, Faded(a, outward), Faded(b, outward), a, Faded(b, outward), b});
   }
+}
+
+std::vector<MeshVertex> TrimTriangles(std::span<const MeshVertex> triangles, const Rect& rect) {
+  std::vector<MeshVertex> trimmed;
+  for (size_t i = 0; i + 2 < triangles.size(); i += 3) {
+    std::vector<MeshVertex> shape{triangles[i], triangles[i + 1], triangles[i + 2]};
+    for (const int axis : {0, 1}) {
+      shape = KeepSide(KeepSide(shape, axis, rect.min[axis], 1), axis, rect.max[axis], -1);
+    }
+    for (size_t j = 2; j < shape.size(); ++j) {
+      trimmed.insert(trimmed.end(), {shape[0], shape[j - 1], shape[j]});
+    }
+  }
+  return trimmed;
 }

@@ -15,16 +15,24 @@ Raster::Raster(const Bitmap& bitmap) : Raster(bitmap.width, bitmap.height) {
   }
 }
 
-Bitmap Raster::ToBitmap() const {
+void Raster::Unpremultiply() {
+  for (uint32_t& p : pixels) {
+    const uint32_t a = p >> 24;
+    if (a == 0 || a == 255) continue;
+    const auto divide = [a](uint32_t c) { return glm::min(255u, ((c & 0xFF) * 255 + a / 2) / a); };
+    p = PackPixel(divide(p >> 16), divide(p >> 8), divide(p), a);
+  }
+}
+
+Bitmap Raster::ToBitmap() && {
+  Unpremultiply();
   Bitmap bitmap{width, height, std::vector<uint8_t>(pixels.size() * 4)};
   uint8_t* out = bitmap.rgba.data();
   for (const uint32_t pixel : pixels) {
-    const uint32_t a = pixel >> 24;
-    for (const int shift : {16, 8, 0}) {
-      const uint32_t channel = pixel >> shift & 0xFF;
-      *out++ = a == 0 || a == 255 ? channel : glm::min(255u, (channel * 255 + a / 2) / a);
-    }
-    *out++ = a;
+    *out++ = pixel >> 16;
+    *out++ = pixel >> 8;
+    *out++ = pixel;
+    *out++ = pixel >> 24;
   }
   return bitmap;
 }

@@ -10,7 +10,9 @@ struct Raster {
   Raster(int width, int height) : width(width), height(height), pixels(size_t(width) * height) {}
   explicit Raster(const Bitmap& bitmap);
 
-  Bitmap ToBitmap() const;
+  Bitmap ToBitmap() &&;
+  // Divides the colours by their alpha, as the last step before the pixels are handed on.
+  void Unpremultiply();
   // Multiplies the colours by those of `tint`, whose alpha is ignored.
   Raster Tinted(const Color& tint) const;
 

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <functional>
+#include <span>
+
+#include "engine/draw/raster/ArtworkCache.h"
+#include "engine/draw/raster/Mark.h"
+#include "engine/window/paint/SdlTexture.h"
+
+// Draws marks as textured triangles. Colours have their alpha multiplied in throughout, so that
+// filtering leaves no dark fringes.
+class GpuPainter {
+ public:
+  // Whether the renderer can blend that way and draw into textures.
+  static bool Suits(SDL_Renderer* renderer);
+
+  explicit GpuPainter(SDL_Renderer* renderer) : renderer_(renderer) {}
+
+  // `origin` is the output pixel from which the marks are measured.
+  void Paint(std::span<const Mark> marks, Vec2 origin);
+
+ private:
+  void DrawCutOut(const Mark& mark);
+  void Draw(const Mark& mark);
+  void DrawThrough(const Polygon& mask, const Rect& bounds, SdlTexture& layer,
+                   const std::function<void()>& draw);
+  void Submit(std::span<const MeshVertex> triangles, SDL_Texture* texture, const Color& tint,
+              const Rect& bounds);
+  SDL_Texture* TextureOf(const Artwork& art);
+
+  SDL_Renderer* renderer_;
+  ArtworkCache<SdlTexture> textures_;
+  SdlTexture clipLayer_, cutoutLayer_;
+  Vec2 origin_{0};  // Of the marks, in the current target.
+};
