@@ -1,0 +1,86 @@
+#include "engine/Engine.h"
+
+#include <stdexcept>
+
+#include "engine/base/Random.h"
+#include "engine/base/RunState.h"
+#include "engine/base/Time.h"
+#include "engine/host/StartHook.h"
+#include "engine/motion/Scheduler.h"
+#include "engine/scene/SceneGraph.h"
+#include "engine/storage/PlayerPrefs.h"
+#include "engine/templates/Template.h"
+
+namespace {
+
+Host* currentHost = nullptr;
+
+void Broadcast(void (Component::*step)()) {
+  SceneGraph::Current().ForEachRunning([step](Component& component) { (component.*step)(); });
+}
+
+}  // namespace
+
+Host& Host::Current() {
+  if (!currentHost) throw std::logic_error("the engine is not running");
+  return *currentHost;
+}
+
+Engine::Engine(Host& host) {
+  if (currentHost) throw std::logic_error("the engine is running already");
+  run_state::Clear();
+  currentHost = &host;
+  Random::Seed(host.settings.seed);
+}
+
+Engine::~Engine() {
+  SetPaused(true);
+  Broadcast(&Component::OnApplicationQuit);
+  SceneGraph::Current().Clear();
+  Scheduler::Clear();
+  // PlayerPrefs::Flush();
+  run_state::Clear();
+  currentHost = nullptr;
+}
+
+void Engine::Boot(std::string_view firstScene) {
+  StartHook::Run(StartHook::When::BeforeSceneLoad);
+  const Template scene = Template::Load(firstScene);
+  if (!scene) throw SceneError(fmt::format("the scene '{}' is missing", firstScene));
+  scene.Instantiate();
+  StartHook::Run(StartHook::When::AfterSceneLoad);
+}
+
+void Engine::Step(double realDelta) {
+  SceneGraph& scene = SceneGraph::Current();
+  Time::Advance(realDelta);
+  // InputFeed::BeginFrame();
+  StepPhysics();
+  // PointerDispatch::Step();
+  Broadcast(&Component::Update);
+  Scheduler::Step();
+  // tween::Step();
+  Broadcast(&Component::LateUpdate);
+  scene.StartPending();
+  // Layout::Step();
+  Scheduler::StepEndOfFrame();
+  scene.FreeDoomed();
+  // PlayerPrefs::EndFrame();
+}
+
+void Engine::StepPhysics() {
+  for (physicsDebt_ += Time::Delta(); physicsDebt_ >= Time::kFixedDelta;
+       physicsDebt_ -= Time::kFixedDelta) {
+    Broadcast(&Component::FixedUpdate);
+    // Physics2D::Step();
+  }
+}
+
+DrawList Engine::Draw() const { return {}; }
+
+void Engine::SetPaused(bool paused) {
+  if (std::exchange(paused_, paused) == paused) return;
+  SceneGraph::Current().ForEachRunning(
+      [paused](Component& component) { component.OnApplicationPause(paused); });
+  // if (paused) PlayerPrefs::Flush();
+}

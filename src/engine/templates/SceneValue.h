@@ -1,0 +1,30 @@
+#pragma once
+
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// A piece of a scene file that remembers where it was written.
+struct SceneValue {
+  enum class Kind { Scalar, List, Map };
+
+  Kind kind = Kind::Map;
+  std::string key;                // Its key, when it is an entry of a map.
+  std::string text;               // Of a scalar.
+  std::vector<SceneValue> items;  // Of a list, or the entries of a map in their order.
+  std::shared_ptr<const std::string> file;
+  int line = 0;
+
+  // The entry of a map, or null.
+  const SceneValue* Find(std::string_view entryKey) const;
+  // Throws a SceneError that names the file and the line.
+  [[noreturn]] void Fail(const std::string& problem) const;
+};
+
+// Reads "file:line: what was expected".
+class SceneError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
