@@ -4,7 +4,9 @@
 #include <unistd.h>
 
 #include <filesystem>
-#include <system_error>
+
+#include "engine/base/Debug.h"
+#include "engine/base/RunState.h"
 
 namespace Files {
 namespace {
@@ -23,7 +25,7 @@ class Descriptor {
   int fd_;
 };
 
-bool WriteDurably(const std::string& path, std::string_view contents) {
+bool Write(const std::string& path, std::string_view contents, bool durably) {
   const Descriptor file(path, O_WRONLY | O_CREAT | O_TRUNC);
   if (file < 0) return false;
   while (!contents.empty()) {
@@ -31,8 +33,31 @@ bool WriteDurably(const std::string& path, std::string_view contents) {
     if (written < 0 && errno != EINTR) return false;
     if (written > 0) contents.remove_prefix(written);
   }
-  return fsync(file) == 0;
+  return !durably || fsync(file) == 0;
 }
+
+void WriteBesideAndRename(const std::string& path, std::string_view contents, bool durably) {
+  const auto folder = std::filesystem::absolute(path).parent_path();
+  std::filesystem::create_directories(folder);
+  const std::string beside = path + ".new";
+  if (!Write(beside, contents, durably) || rename(beside.c_str(), path.c_str()) != 0) {
+    const int error = errno;
+    unlink(beside.c_str());
+    throw std::system_error(error, std::generic_category(), path);
+  }
+  if (durably) Sync(folder);  // Makes the rename itself durable.
+}
+
+bool IsFullOrReadOnly(const std::error_code& code) {
+  for (const int lasting : {ENOSPC, EDQUOT, EROFS, EACCES, EPERM}) {
+    if (code.value() == lasting) return true;
+  }
+  return false;
+}
+
+struct Complaint {
+  std::atomic<bool> made = false;
+};
 
 }  // namespace
 
@@ -49,15 +74,30 @@ std::optional<std::string> Read(const std::string& path) {
 }
 
 void Replace(const std::string& path, std::string_view contents) {
-  const auto folder = std::filesystem::absolute(path).parent_path();
-  std::filesystem::create_directories(folder);
-  const std::string beside = path + ".new";
-  if (!WriteDurably(beside, contents) || rename(beside.c_str(), path.c_str()) != 0) {
-    const int error = errno;
-    unlink(beside.c_str());
-    throw std::system_error(error, std::generic_category(), path);
+  WriteBesideAndRename(path, contents, true);
+}
+
+void ReplaceQuickly(const std::string& path, std::string_view contents) {
+  WriteBesideAndRename(path, contents, false);
+}
+
+bool Sync(const std::string& path) { return fsync(Descriptor(path, O_RDONLY)) == 0; }
+
+bool SetAside(const std::string& path) {
+  std::error_code error;
+  std::string aside = path + ".damaged";
+  for (int number = 2; std::filesystem::exists(aside, error); ++number) {
+    aside = fmt::format("{}.{}.damaged", path, number);
   }
-  fsync(Descriptor(folder, O_RDONLY | O_DIRECTORY));  // Makes the rename itself durable.
+  std::filesystem::rename(path, aside, error);
+  Debug::Warning("{} is damaged and {}", path,
+                 error ? "cannot be set aside: " + error.message() : "was set aside as " + aside);
+  return !error;
+}
+
+void ReportWriteFailure(const std::system_error& error) {
+  if (IsFullOrReadOnly(error.code()) && RunState<Complaint>().made.exchange(true)) return;
+  Debug::Warning("Cannot save: {}", error.what());
 }
 
 }  // namespace Files

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 namespace Files {
 
@@ -12,5 +13,16 @@ std::optional<std::string> Read(const std::string& path);
 // Writes beside `path`, flushes to the disk and renames, so that a reader or a crash finds the old
 // contents or the new, never a part. Makes missing folders. Throws std::system_error.
 void Replace(const std::string& path, std::string_view contents);
+// The same without waiting for the disk: safe when the program dies, but not when the power fails.
+void ReplaceQuickly(const std::string& path, std::string_view contents);
+// Waits until a file, or a folder's list of names, is on the disk. False when that fails.
+bool Sync(const std::string& path);
+
+// Renames a file that cannot be understood to a free name ending in ".damaged", with a warning.
+// False when it had to stay where it is.
+bool SetAside(const std::string& path);
+
+// Logs a warning. That the disk is full or read-only is said only once in a run.
+void ReportWriteFailure(const std::system_error& error);
 
 }  // namespace Files

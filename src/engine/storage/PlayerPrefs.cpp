@@ -1,0 +1,96 @@
+#include "engine/storage/PlayerPrefs.h"
+
+#include <nlohmann/json.hpp>
+#include <utility>
+
+#include "engine/base/RunState.h"
+#include "engine/host/Application.h"
+#include "engine/storage/SafeFile.h"
+
+namespace PlayerPrefs {
+namespace {
+
+using Json = nlohmann::json;
+
+struct Store {
+  Store() { Load(); }
+
+  void Load() {
+    values = Json::parse(file.Read().value_or("{}"), nullptr, /*allow_exceptions=*/false);
+    if (!values.is_object()) values = Json::object();
+    isChanged = isSaveDue = false;
+  }
+
+  // After a failure the store stays changed, so that the next save tries again.
+  void Commit() {
+    isSaveDue = false;
+    if (!isChanged) return;
+    isChanged = !file.Write(values.dump(0, ' ', false, Json::error_handler_t::replace) + '\n');
+  }
+
+  SafeFile file{Application::PersistentDataPath() + "/preferences"};
+  Json values;
+  bool isChanged = false;
+  bool isSaveDue = false;
+};
+
+template <class T>
+T Get(const std::string& key, bool (Json::*isOfType)() const, const T& fallback) {
+  const Json& values = RunState<Store>().values;
+  const auto entry = values.find(key);
+  return entry != values.end() && (*entry.*isOfType)() ? entry->get<T>() : fallback;
+}
+
+void Set(const std::string& key, Json value) {
+  Store& store = RunState<Store>();
+  Json& entry = store.values[key];
+  if (entry == value && entry.is_number_float() == value.is_number_float()) return;
+  entry = std::move(value);
+  store.isChanged = true;
+}
+
+}  // namespace
+
+int GetInt(const std::string& key, int fallback) {
+  return Get(key, &Json::is_number_integer, fallback);
+}
+float GetFloat(const std::string& key, float fallback) {
+  return Get(key, &Json::is_number_float, fallback);
+}
+std::string GetString(const std::string& key, const std::string& fallback) {
+  return Get(key, &Json::is_string, fallback);
+}
+
+void SetInt(const std::string& key, int value) { Set(key, value); }
+void SetFloat(const std::string& key, float value) { Set(key, value); }
+void SetString(const std::string& key, const std::string& value) { Set(key, value); }
+
+bool HasKey(const std::string& key) { return RunState<Store>().values.contains(key); }
+
+void DeleteKey(const std::string& key) {
+  Store& store = RunState<Store>();
+  if (store.values.erase(key)) store.isChanged = true;
+}
+
+void DeleteAll() {
+  Store& store = RunState<Store>();
+  store.values.clear();
+  store.isChanged = true;
+}
+
+void Save() { RunState<Store>().isSaveDue = true; }
+
+void Flush() {
+  Store& store = RunState<Store>();
+  store.Commit();
+  store.file.WaitForDisk();
+}
+
+void Reload() { RunState<Store>().Load(); }
+
+void EndFrame() {
+  Store& store = RunState<Store>();
+  if (store.isSaveDue) store.Commit();
+}
+
+}  // namespace PlayerPrefs

@@ -1,0 +1,101 @@
+#include "engine/storage/SafeFile.h"
+
+#include <filesystem>
+#include <utility>
+
+#include "engine/base/Debug.h"
+#include "engine/storage/Files.h"
+
+namespace {
+
+// 64-bit FNV-1a. It guards against accidents, not against forgery.
+std::string ChecksumLine(std::string_view contents) {
+  uint64_t hash = 0xcbf29ce484222325;
+  for (const unsigned char byte : contents) hash = (hash ^ byte) * 0x100000001b3;
+  return fmt::format("checksum {:016x}\n", hash);
+}
+
+std::string Seal(const std::string& contents) { return ChecksumLine(contents) + contents; }
+
+std::optional<std::string> ReadSealed(const std::string& path) {
+  std::error_code ignored;
+  if (!std::filesystem::exists(path, ignored)) return std::nullopt;
+  const std::string sealed = Files::Read(path).value_or("");
+  std::string contents = sealed.substr(sealed.find('\n') + 1);
+  if (Seal(contents) == sealed) return contents;
+  Files::SetAside(path);
+  return std::nullopt;
+}
+
+}  // namespace
+
+SafeFile::SafeFile(std::string path) : path_(std::move(path)), backupPath_(path_ + ".backup") {}
+
+SafeFile::~SafeFile() { WaitForDisk(); }
+
+std::optional<std::string> SafeFile::Read() {
+  WaitForDisk();
+  auto contents = ReadSealed(path_);
+  auto backup = ReadSealed(backupPath_);
+  if (contents) {
+    if (backup != contents) BackUpLater(Seal(*contents));
+    return contents;
+  }
+  if (backup) {
+    Debug::Warning("Using the last good copy of {}", path_);
+    Write(*backup);
+  }
+  return backup;
+}
+
+bool SafeFile::Write(const std::string& contents) {
+  std::string sealed = Seal(contents);
+  try {
+    Files::ReplaceQuickly(path_, sealed);
+  } catch (const std::system_error& error) {
+    Report(error);
+    return false;
+  }
+  BackUpLater(std::move(sealed));
+  return true;
+}
+
+void SafeFile::WaitForDisk() {
+  std::unique_lock lock(mutex_);
+  changed_.wait(lock, [this] { return !waiting_ && !isBackingUp_; });
+}
+
+void SafeFile::BackUpLater(std::string sealed) {
+  const std::lock_guard lock(mutex_);
+  waiting_ = std::move(sealed);
+  if (!thread_.joinable()) {
+    thread_ = std::jthread([this](std::stop_token stop) { KeepBackingUp(stop); });
+  }
+  changed_.notify_all();
+}
+
+void SafeFile::KeepBackingUp(std::stop_token stop) {
+  std::unique_lock lock(mutex_);
+  while (changed_.wait(lock, stop, [this] { return waiting_.has_value(); })) {
+    const std::string sealed = *std::exchange(waiting_, std::nullopt);
+    isBackingUp_ = true;
+    lock.unlock();
+    BackUp(sealed);
+    lock.lock();
+    isBackingUp_ = false;
+    changed_.notify_all();
+  }
+}
+
+void SafeFile::BackUp(const std::string& sealed) {
+  try {
+    if (!Files::Sync(path_)) throw std::system_error(errno, std::generic_category(), path_);
+    Files::Replace(backupPath_, sealed);  // Also flushes the folder, and with it our own rename.
+  } catch (const std::system_error& error) {
+    Report(error);
+  }
+}
+
+void SafeFile::Report(const std::system_error& error) {
+  std::call_once(reported_, Files::ReportWriteFailure, error);
+}
