@@ -4,7 +4,7 @@
 
 #include <stdexcept>
 
-#include "engine/draw/raster/Canvas.h"
+#include "engine/draw/raster/CairoCanvas.h"
 #include "engine/draw/raster/Compose.h"
 
 namespace Screenshot {
@@ -25,7 +25,7 @@ Bitmap Render(const DrawList& frame) {
 }
 
 void WarmUp(const DrawList& frame) {
-  for (const Mark& mark : MarksOf(frame, PixelSize(frame))) {
+  for (const PixelMark& mark : MarksOf(frame, PixelSize(frame))) {
     if (const Artwork* art = mark.Art()) RasterOf(*art);
   }
 }
@@ -34,7 +34,7 @@ std::string EncodePng(const Bitmap& bitmap) {
   Raster raster(bitmap);
   std::string png;
   const cairo_status_t status =
-      cairo_surface_write_to_png_stream(Canvas(raster).Surface(), Append, &png);
+      cairo_surface_write_to_png_stream(CairoCanvas(raster).Surface(), Append, &png);
   if (status != CAIRO_STATUS_SUCCESS) {
     throw std::runtime_error(std::string("Cannot encode a PNG: ") + cairo_status_to_string(status));
   }

@@ -71,7 +71,7 @@ Vec2 Picture::NativeSize() const {
   return *nativeSize_;
 }
 
-void Picture::Draw(Canvas& canvas, Vec2 size) const {
+void Picture::Draw(CairoCanvas& canvas, Vec2 size) const {
   const Vec2 native = NativeSize();
   RsvgHandle* handle = Parsed().handle.get();
   if (broken_) return;

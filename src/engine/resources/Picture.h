@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "engine/draw/raster/Canvas.h"
+#include "engine/draw/raster/CairoCanvas.h"
 #include "engine/math/Vec.h"
 
 struct PictureSource {
@@ -23,7 +23,7 @@ class Picture {
   uint64_t Id() const { return id_; }
   Vec2 NativeSize() const;
   // Stretches the picture over the rectangle from the canvas's origin to `size`.
-  void Draw(Canvas& canvas, Vec2 size) const;
+  void Draw(CairoCanvas& canvas, Vec2 size) const;
 
  private:
   struct Document;

@@ -94,7 +94,7 @@ size_t ShapedText::OffsetAt(Vec2 point) const {
   return lines_[line].OffsetAt((point.x - BaselineOf(line).x) / style_.fontSize);
 }
 
-void ShapedText::Draw(Canvas& canvas) const {
+void ShapedText::Draw(CairoCanvas& canvas) const {
   for (size_t i = 0; i < lines_.size(); ++i) {
     const Vec2 baseline = BaselineOf(i);
     cairo_save(canvas);

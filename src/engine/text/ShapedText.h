@@ -21,7 +21,7 @@ class ShapedText final : public TextLayout {
   // The box around what is drawn. Accents and tails may reach beyond Size().
   const Rect& Ink() const { return ink_; }
   // The canvas has its origin at the block's top left corner.
-  void Draw(Canvas& canvas) const;
+  void Draw(CairoCanvas& canvas) const;
 
  private:
   void BreakIntoLines(const std::string& language);

@@ -13,7 +13,7 @@ constexpr float kUnitsPerEm = Fonts::kShapingSize * PANGO_SCALE;
 
 // Glyphs are filled as outlines, since Cairo's glyph images sit on whole pixels, which spaces small
 // text unevenly. Taking the outlines unscaled spares it a font instance for every size.
-void FillGlyphs(Canvas& canvas, PangoFont* font, PangoGlyphString glyphs, int left) {
+void FillGlyphs(CairoCanvas& canvas, PangoFont* font, PangoGlyphString glyphs, int left) {
   cairo_save(canvas);
   cairo_identity_matrix(canvas);
   cairo_move_to(canvas, pango_units_to_double(left), 0);
@@ -86,7 +86,7 @@ std::pair<float, float> TextLine::Span(size_t begin, size_t end) const {
   return {left, right};
 }
 
-void TextLine::Draw(Canvas& canvas, const Markup& colors) const {
+void TextLine::Draw(CairoCanvas& canvas, const Markup& colors) const {
   cairo_save(canvas);
   cairo_scale(canvas, 1 / Fonts::kShapingSize, 1 / Fonts::kShapingSize);
   int left = 0;

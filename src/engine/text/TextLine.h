@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "engine/draw/raster/Canvas.h"
+#include "engine/draw/raster/CairoCanvas.h"
 #include "engine/math/Rect.h"
 #include "engine/text/Markup.h"
 
@@ -26,7 +26,7 @@ class TextLine {
   std::pair<float, float> Span(size_t begin, size_t end) const;
 
   // The canvas has its origin at the left end of the baseline and one unit to the em.
-  void Draw(Canvas& canvas, const Markup& colors) const;
+  void Draw(CairoCanvas& canvas, const Markup& colors) const;
 
  private:
   int IndexOf(size_t offset) const;

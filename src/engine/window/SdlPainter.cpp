@@ -9,7 +9,7 @@
 struct SdlPainter::State {
   // SDL's software renderer neither filters triangles nor blends premultiplied colours. Cairo does
   // both on the same processor, so it composes the frame and SDL only copies it.
-  void PaintInSoftware(std::span<const Mark> marks, const Rect& viewport, bool opaque) {
+  void PaintInSoftware(std::span<const PixelMark> marks, const Rect& viewport, bool opaque) {
     Raster raster = Compose(marks, viewport.Size());
     if (!opaque) raster.Unpremultiply();
     const SDL_Rect from = ToSdl({Vec2(0), viewport.Size()}), to = ToSdl(viewport);
@@ -34,7 +34,7 @@ SdlPainter::~SdlPainter() = default;
 void SdlPainter::Paint(const DrawList& frame, const Rect& viewport) {
   const Rect pixels{glm::round(viewport.min), glm::round(viewport.max)};
   state_->sizes.BeginList();
-  const std::vector<Mark> marks = MarksOf(frame, pixels.Size(), &state_->sizes);
+  const std::vector<PixelMark> marks = MarksOf(frame, pixels.Size(), &state_->sizes);
   if (marks.empty()) return;
   if (state_->gpu) {
     state_->gpu->Paint(marks, pixels.min);

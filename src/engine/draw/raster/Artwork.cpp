@@ -8,7 +8,7 @@
 namespace {
 
 // Draws the part `from` of the picture, in its own units, over the pixels `to`.
-void DrawSlice(Canvas& canvas, const Picture& picture, const Rect& from, const Rect& to) {
+void DrawSlice(CairoCanvas& canvas, const Picture& picture, const Rect& from, const Rect& to) {
   if (from.IsEmpty() || to.IsEmpty()) return;
   const Vec2 scale = to.Size() / from.Size();
   const Vec2 origin = to.min - from.min * scale;
@@ -21,7 +21,7 @@ void DrawSlice(Canvas& canvas, const Picture& picture, const Rect& from, const R
 }
 
 // Without a rim, only the middle one of the nine slices has any size.
-void DrawPicture(Canvas& canvas, const Artwork& art) {
+void DrawPicture(CairoCanvas& canvas, const Artwork& art) {
   const Vec2 native = art.picture->NativeSize();
   const Vec2 size = art.Size() - 2.f * art.origin;
   // A sliver is left to stretch even if the rims meet.
@@ -71,7 +71,7 @@ Artwork::Key Artwork::CacheKey() const {
 Raster Artwork::Rasterize() const {
   if (bitmap) return Raster(*bitmap);
   Raster raster(width, height);
-  Canvas canvas(raster);
+  CairoCanvas canvas(raster);
   cairo_translate(canvas, origin.x, origin.y);
   if (picture) {
     DrawPicture(canvas, *this);

@@ -4,22 +4,22 @@
 
 #include "engine/base/RunState.h"
 #include "engine/draw/raster/ArtworkCache.h"
-#include "engine/draw/raster/Canvas.h"
+#include "engine/draw/raster/CairoCanvas.h"
 #include "engine/draw/raster/TriangleFill.h"
 
 namespace {
 
-void Trace(Canvas& canvas, const Polygon& polygon) {
+void Trace(CairoCanvas& canvas, const Polygon& polygon) {
   for (const Vec2 point : polygon) cairo_line_to(canvas, point.x, point.y);
   cairo_close_path(canvas);
 }
 
-void ClipTo(Canvas& canvas, const Polygon& polygon) {
+void ClipTo(CairoCanvas& canvas, const Polygon& polygon) {
   Trace(canvas, polygon);
   cairo_clip(canvas);
 }
 
-void Paint(Canvas& canvas, const Raster& raster, const Affine& map, const Color& tint) {
+void Paint(CairoCanvas& canvas, const Raster& raster, const Affine& map, const Color& tint) {
   const cairo_matrix_t matrix{map.xAxis.x, map.xAxis.y,  map.yAxis.x,
                               map.yAxis.y, map.origin.x, map.origin.y};
   cairo_transform(canvas, &matrix);
@@ -29,17 +29,17 @@ void Paint(Canvas& canvas, const Raster& raster, const Affine& map, const Color&
   cairo_paint_with_alpha(canvas, tint.a);
 }
 
-void Draw(Canvas& canvas, const Mark& mark, const Polygon& polygon) {
+void Draw(CairoCanvas& canvas, const PixelMark& mark, const Polygon& polygon) {
   Trace(canvas, polygon);
   canvas.SetColor(mark.tint);
   cairo_fill(canvas);
 }
 
-void Draw(Canvas& canvas, const Mark& mark, const Stamp& stamp) {
+void Draw(CairoCanvas& canvas, const PixelMark& mark, const ArtworkStamp& stamp) {
   Paint(canvas, RasterOf(stamp.art), stamp.toPixels, mark.tint);
 }
 
-void Draw(Canvas& canvas, const Mark& mark, const Triangles& triangles) {
+void Draw(CairoCanvas& canvas, const PixelMark& mark, const TriangleMesh& triangles) {
   const Raster* texture = triangles.art ? &RasterOf(*triangles.art) : nullptr;
   Paint(canvas, FillTriangles(triangles.vertices, texture, mark.bounds),
         {.origin = mark.bounds.min}, mark.tint);
@@ -51,11 +51,11 @@ const Raster& RasterOf(const Artwork& art) {
   return RunState<ArtworkCache<Raster>>().Get(art, [](Raster raster) { return raster; });
 }
 
-Raster Compose(std::span<const Mark> marks, Vec2 size) {
+Raster Compose(std::span<const PixelMark> marks, Vec2 size) {
   Raster target(size.x, size.y);
-  for (const Mark& mark : marks) {
+  for (const PixelMark& mark : marks) {
     // A context for each mark, since one that Cairo finds fault with draws nothing more.
-    Canvas canvas(target);
+    CairoCanvas canvas(target);
     ClipTo(canvas, RoundedOutline(mark.bounds, Vec2(0)));
     if (mark.clip.radius > 0) ClipTo(canvas, mark.ClipOutline());
     if (!mark.cutout.empty()) ClipTo(canvas, mark.cutout);

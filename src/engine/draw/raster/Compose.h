@@ -2,10 +2,10 @@
 
 #include <span>
 
-#include "engine/draw/raster/Mark.h"
+#include "engine/draw/raster/PixelMark.h"
 
 // Draws marks on the processor, onto `size` clear pixels.
-Raster Compose(std::span<const Mark> marks, Vec2 size);
+Raster Compose(std::span<const PixelMark> marks, Vec2 size);
 
 // The artwork's pixels, from the cache that Compose uses. Valid until the next call of either.
 const Raster& RasterOf(const Artwork& art);

@@ -38,7 +38,7 @@ std::vector<Vec2> OutwardSteps(const Polygon& polygon) {
     const Vec2 before = RightOf(polygon[(i + count - 1) % count], polygon[i]);
     const Vec2 after = RightOf(polygon[i], polygon[(i + 1) % count]);
     // The limit keeps a sharp corner from growing a spike.
-    const Vec2 step = (before + after) / std::max(.5f, 1 + glm::dot(before, after));
+    const Vec2 step = (before + after) / std::max(.05f, 1 + glm::dot(before, after));
     steps.push_back(area > 0 ? step : -step);
   }
   return steps;

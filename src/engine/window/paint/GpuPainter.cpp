@@ -16,14 +16,14 @@ std::vector<MeshVertex> TrianglesOf(const Polygon& polygon) {
   return SmoothTriangles(polygon, Color());
 }
 
-std::vector<MeshVertex> TrianglesOf(const Stamp& stamp) {
+std::vector<MeshVertex> TrianglesOf(const ArtworkStamp& stamp) {
   const auto corner = [&](float u, float v) {
     return MeshVertex{stamp.toPixels.Point(stamp.art.Size() * Vec2(u, v)), {u, v}};
   };
   return {corner(0, 0), corner(1, 0), corner(1, 1), corner(0, 0), corner(1, 1), corner(0, 1)};
 }
 
-std::vector<MeshVertex> TrianglesOf(const Triangles& triangles) { return triangles.vertices; }
+std::vector<MeshVertex> TrianglesOf(const TriangleMesh& triangles) { return triangles.vertices; }
 
 }  // namespace
 
@@ -33,21 +33,21 @@ bool GpuPainter::Suits(SDL_Renderer* renderer) {
   return SDL_SetTextureBlendMode(probe, PremultipliedBlend()) == 0;
 }
 
-void GpuPainter::Paint(std::span<const Mark> marks, Vec2 origin) {
+void GpuPainter::Paint(std::span<const PixelMark> marks, Vec2 origin) {
   origin_ = origin;
   SDL_BlendMode callersBlend = SDL_BLENDMODE_NONE;
   SDL_GetRenderDrawBlendMode(renderer_, &callersBlend);
   SDL_SetRenderDrawBlendMode(renderer_, PremultipliedBlend());
   while (!marks.empty()) {
     // Neighbours under the same clip share one pass through the layer.
-    const Mark& first = marks.front();
+    const PixelMark& first = marks.front();
     Rect bounds = first.bounds;
     size_t count = 1;
     for (; count < marks.size() && marks[count].clip == first.clip; ++count) {
       bounds = Enclosing(bounds, marks[count].bounds);
     }
     const auto drawAll = [&] {
-      for (const Mark& mark : marks.first(count)) DrawCutOut(mark);
+      for (const PixelMark& mark : marks.first(count)) DrawCutOut(mark);
     };
     first.clip.radius > 0 ? DrawThrough(first.ClipOutline(), bounds, clipLayer_, drawAll)
                           : drawAll();
@@ -57,12 +57,12 @@ void GpuPainter::Paint(std::span<const Mark> marks, Vec2 origin) {
   SDL_SetRenderDrawBlendMode(renderer_, callersBlend);
 }
 
-void GpuPainter::DrawCutOut(const Mark& mark) {
+void GpuPainter::DrawCutOut(const PixelMark& mark) {
   if (mark.cutout.empty()) return Draw(mark);
   DrawThrough(mark.cutout, mark.bounds, cutoutLayer_, [&] { Draw(mark); });
 }
 
-void GpuPainter::Draw(const Mark& mark) {
+void GpuPainter::Draw(const PixelMark& mark) {
   const Artwork* art = mark.Art();
   SDL_Texture* texture = art ? TextureOf(*art) : nullptr;
   if (art && !texture) return;

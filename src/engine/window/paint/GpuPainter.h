@@ -4,7 +4,7 @@
 #include <span>
 
 #include "engine/draw/raster/ArtworkCache.h"
-#include "engine/draw/raster/Mark.h"
+#include "engine/draw/raster/PixelMark.h"
 #include "engine/window/paint/SdlTexture.h"
 
 // Draws marks as textured triangles. Colours have their alpha multiplied in throughout, so that
@@ -17,11 +17,11 @@ class GpuPainter {
   explicit GpuPainter(SDL_Renderer* renderer) : renderer_(renderer) {}
 
   // `origin` is the output pixel from which the marks are measured.
-  void Paint(std::span<const Mark> marks, Vec2 origin);
+  void Paint(std::span<const PixelMark> marks, Vec2 origin);
 
  private:
-  void DrawCutOut(const Mark& mark);
-  void Draw(const Mark& mark);
+  void DrawCutOut(const PixelMark& mark);
+  void Draw(const PixelMark& mark);
   void DrawThrough(const Polygon& mask, const Rect& bounds, SdlTexture& layer,
                    const std::function<void()>& draw);
   void Submit(std::span<const MeshVertex> triangles, SDL_Texture* texture, const Color& tint,

@@ -1,4 +1,4 @@
-#include "engine/draw/raster/Canvas.h"
+#include "engine/draw/raster/CairoCanvas.h"
 
 #include <cairo.h>
 
@@ -21,17 +21,17 @@ struct ArtworkIds {
 
 }  // namespace
 
-Canvas::Canvas(Raster& raster) : cairo_(cairo_create(SurfaceOver(raster).get())) {}
+CairoCanvas::CairoCanvas(Raster& raster) : cairo_(cairo_create(SurfaceOver(raster).get())) {}
 
-Canvas::~Canvas() { cairo_destroy(cairo_); }
+CairoCanvas::~CairoCanvas() { cairo_destroy(cairo_); }
 
-cairo_surface_t* Canvas::Surface() const { return cairo_get_target(cairo_); }
+cairo_surface_t* CairoCanvas::Surface() const { return cairo_get_target(cairo_); }
 
-void Canvas::SetColor(const Color& color) {
+void CairoCanvas::SetColor(const Color& color) {
   cairo_set_source_rgba(cairo_, color.r, color.g, color.b, color.a);
 }
 
-void Canvas::SetSource(const Raster& raster) {
+void CairoCanvas::SetSource(const Raster& raster) {
   cairo_set_source_surface(cairo_, SurfaceOver(raster).get(), 0, 0);
   cairo_pattern_set_filter(cairo_get_source(cairo_), CAIRO_FILTER_BILINEAR);
 }

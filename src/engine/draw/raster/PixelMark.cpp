@@ -1,9 +1,9 @@
-#include "engine/draw/raster/Mark.h"
+#include "engine/draw/raster/PixelMark.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "engine/draw/raster/Placement.h"
+#include "engine/draw/raster/ShapePlacer.h"
 
 namespace {
 
@@ -12,9 +12,11 @@ constexpr float kFarthest = 1e6;
 
 Rect Extent(const Polygon& polygon) { return BoundsOf(polygon); }
 
-Rect Extent(const Stamp& stamp) { return stamp.toPixels.Bounds({Vec2(0), stamp.art.Size()}); }
+Rect Extent(const ArtworkStamp& stamp) {
+  return stamp.toPixels.Bounds({Vec2(0), stamp.art.Size()});
+}
 
-Rect Extent(const Triangles& triangles) {
+Rect Extent(const TriangleMesh& triangles) {
   std::vector<Vec2> points;
   for (const MeshVertex& vertex : triangles.vertices) points.push_back(vertex.position);
   return BoundsOf(points);
@@ -36,16 +38,16 @@ DrawClip ClipInPixels(const DrawClip& clip, const Affine& screenToPixels) {
   return {rect, std::min({std::max(0.f, clip.radius) * screenToPixels.xAxis.x, half.x, half.y})};
 }
 
-std::optional<Mark> MarkOf(const DrawItem& item, const Affine& screenToPixels, const Rect& target,
-                           SizeWatch* watch) {
+std::optional<PixelMark> MarkOf(const DrawItem& item, const Affine& screenToPixels,
+                                const Rect& target, SizeWatch* watch) {
   const Affine toPixels = screenToPixels * item.toScreen;
   if (!(item.tint.a > 0) || toPixels.IsFlat() || !IsInReach(toPixels.origin) ||
       !IsInReach(toPixels.xAxis) || !IsInReach(toPixels.yAxis) ||
       (item.clip && item.clip->rect.IsEmpty())) {
     return std::nullopt;
   }
-  const Placement placement(toPixels, watch);
-  Mark mark{.shape = std::visit(placement, item.shape), .tint = item.tint};
+  const ShapePlacer placer(toPixels, watch);
+  PixelMark mark{.shape = std::visit(placer, item.shape), .tint = item.tint};
   const Rect extent = std::visit([](const auto& shape) { return Extent(shape); }, mark.shape);
   if (!IsInReach(extent.min) || !IsInReach(extent.max)) return std::nullopt;
 
@@ -61,17 +63,17 @@ std::optional<Mark> MarkOf(const DrawItem& item, const Affine& screenToPixels, c
 
 }  // namespace
 
-const Artwork* Mark::Art() const {
-  if (const auto* stamp = std::get_if<Stamp>(&shape)) return &stamp->art;
-  const auto* triangles = std::get_if<Triangles>(&shape);
+const Artwork* PixelMark::Art() const {
+  if (const auto* stamp = std::get_if<ArtworkStamp>(&shape)) return &stamp->art;
+  const auto* triangles = std::get_if<TriangleMesh>(&shape);
   return triangles && triangles->art ? &*triangles->art : nullptr;
 }
 
-std::vector<Mark> MarksOf(const DrawList& frame, Vec2 size, SizeWatch* watch) {
+std::vector<PixelMark> MarksOf(const DrawList& frame, Vec2 size, SizeWatch* watch) {
   const Rect target{Vec2(0), size}, screen{Vec2(0), frame.screenSize};
   if (target.IsEmpty() || screen.IsEmpty()) return {};
   const Affine screenToPixels = Affine::From({0, size.y}, 0, size / screen.max * Vec2(1, -1));
-  std::vector<Mark> marks;
+  std::vector<PixelMark> marks;
   const auto add = [&](const DrawItem& item) {
     if (auto mark = MarkOf(item, screenToPixels, target, watch)) marks.push_back(std::move(*mark));
   };

@@ -9,20 +9,20 @@
 class SizeWatch;
 
 // Artwork put in its place.
-struct Stamp {
+struct ArtworkStamp {
   Artwork art;
   Affine toPixels;  // From the artwork's pixels.
 };
 
-struct Triangles {
+struct TriangleMesh {
   std::vector<MeshVertex> vertices;  // Their uv span the whole artwork, with its margin.
   std::optional<Artwork> art;
 };
 
 // A DrawItem worked out in the target's pixels, with y down. Both painters draw from marks, which
 // is what keeps the window and screenshots alike.
-struct Mark {
-  std::variant<Polygon, Stamp, Triangles> shape;
+struct PixelMark {
+  std::variant<Polygon, ArtworkStamp, TriangleMesh> shape;
   Color tint;
   Polygon cutout;
   DrawClip clip;  // On whole pixels. It has a radius only if the mark reaches a corner.
@@ -34,4 +34,4 @@ struct Mark {
 
 // The visible marks of a frame stretched over `size` pixels, its background first. With a watch,
 // what is changing size is drawn from a few sizes only; all else has exactly its own pixels.
-std::vector<Mark> MarksOf(const DrawList& frame, Vec2 size, SizeWatch* watch = nullptr);
+std::vector<PixelMark> MarksOf(const DrawList& frame, Vec2 size, SizeWatch* watch = nullptr);

@@ -9,12 +9,12 @@ using cairo_t = struct _cairo;
 using cairo_surface_t = struct _cairo_surface;
 
 // A Cairo context over the pixels of a raster, which must outlive it. y runs down.
-class Canvas {
+class CairoCanvas {
  public:
-  explicit Canvas(Raster& raster);
-  Canvas(const Canvas&) = delete;
-  Canvas& operator=(const Canvas&) = delete;
-  ~Canvas();
+  explicit CairoCanvas(Raster& raster);
+  CairoCanvas(const CairoCanvas&) = delete;
+  CairoCanvas& operator=(const CairoCanvas&) = delete;
+  ~CairoCanvas();
 
   operator cairo_t*() const { return cairo_; }
   cairo_surface_t* Surface() const;

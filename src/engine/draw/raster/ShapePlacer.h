@@ -1,14 +1,14 @@
 #pragma once
 
-#include "engine/draw/raster/Mark.h"
+#include "engine/draw/raster/PixelMark.h"
 
 // Works out one item's shape in pixels. What is upright and keeps its size is moved onto whole
 // pixels, so that it is sharp. A shape with nothing to show becomes an empty polygon.
-class Placement {
+class ShapePlacer {
  public:
-  using Shape = decltype(Mark::shape);
+  using Shape = decltype(PixelMark::shape);
 
-  Placement(const Affine& toPixels, SizeWatch* watch);
+  ShapePlacer(const Affine& toPixels, SizeWatch* watch);
 
   Shape operator()(const BoxShape& box) const;
   Shape operator()(const EllipseShape& ellipse) const;
@@ -23,7 +23,7 @@ class Placement {
   };
 
   Resolution ResolutionFor(uint64_t artworkId, Vec2 sizeInUnits) const;
-  Stamp Place(Artwork art, Vec2 topLeft, const Resolution& resolution) const;
+  ArtworkStamp Place(Artwork art, Vec2 topLeft, const Resolution& resolution) const;
 
   Affine toPixels_;
   Vec2 scale_;

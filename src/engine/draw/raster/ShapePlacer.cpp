@@ -1,4 +1,4 @@
-#include "engine/draw/raster/Placement.h"
+#include "engine/draw/raster/ShapePlacer.h"
 
 #include <algorithm>
 #include <cmath>
@@ -40,14 +40,14 @@ Vec2 TextureSpan(const std::vector<MeshVertex>& vertices) {
 
 }  // namespace
 
-Placement::Placement(const Affine& toPixels, SizeWatch* watch)
+ShapePlacer::ShapePlacer(const Affine& toPixels, SizeWatch* watch)
     : toPixels_(toPixels),
       scale_(glm::length(toPixels.xAxis), glm::length(toPixels.yAxis)),
       upright_(std::abs(toPixels.xAxis.y) / scale_.x + std::abs(toPixels.yAxis.x) / scale_.y <
                1e-5f),
       watch_(watch) {}
 
-Placement::Resolution Placement::ResolutionFor(uint64_t artworkId, Vec2 sizeInUnits) const {
+ShapePlacer::Resolution ShapePlacer::ResolutionFor(uint64_t artworkId, Vec2 sizeInUnits) const {
   const bool changing = watch_ && watch_->IsChanging(artworkId, sizeInUnits * scale_);
   const Vec2 scale = changing ? Vec2(DraftScale(scale_.x), DraftScale(scale_.y)) : scale_;
   const Vec2 size = sizeInUnits * scale;
@@ -57,7 +57,7 @@ Placement::Resolution Placement::ResolutionFor(uint64_t artworkId, Vec2 sizeInUn
   return {scale, upright_ && !changing};
 }
 
-Stamp Placement::Place(Artwork art, Vec2 topLeft, const Resolution& resolution) const {
+ArtworkStamp ShapePlacer::Place(Artwork art, Vec2 topLeft, const Resolution& resolution) const {
   const Vec2 unitsPerPixel = Vec2(1, -1) / resolution.pixelsPerUnit;
   Affine map = toPixels_ * Affine::From(topLeft - art.origin * unitsPerPixel, 0, unitsPerPixel);
   if (resolution.onPixels) {
@@ -67,7 +67,7 @@ Stamp Placement::Place(Artwork art, Vec2 topLeft, const Resolution& resolution) 
   return {std::move(art), map};
 }
 
-Placement::Shape Placement::operator()(const BoxShape& box) const {
+ShapePlacer::Shape ShapePlacer::operator()(const BoxShape& box) const {
   if (box.rect.IsEmpty()) return {};
   if (upright_ && !(box.radius > 0)) {
     // On whole pixels, boxes that meet show no seam.
@@ -81,12 +81,12 @@ Placement::Shape Placement::operator()(const BoxShape& box) const {
   return RoundedOutline(box.rect, Vec2(radius), toPixels_);
 }
 
-Placement::Shape Placement::operator()(const EllipseShape& ellipse) const {
+ShapePlacer::Shape ShapePlacer::operator()(const EllipseShape& ellipse) const {
   if (ellipse.rect.IsEmpty()) return {};
   return RoundedOutline(ellipse.rect, ellipse.rect.Size() / 2.f, toPixels_);
 }
 
-Placement::Shape Placement::operator()(const PictureShape& picture) const {
+ShapePlacer::Shape ShapePlacer::operator()(const PictureShape& picture) const {
   const Vec2 size = picture.rect.Size();
   if (!picture.sprite || picture.rect.IsEmpty() || !std::isfinite(size.x * size.y)) return {};
   Resolution resolution = ResolutionFor(picture.sprite.Data()->Id(), size);
@@ -99,7 +99,7 @@ Placement::Shape Placement::operator()(const PictureShape& picture) const {
                {picture.rect.min.x, picture.rect.max.y}, resolution);
 }
 
-Placement::Shape Placement::operator()(const TextShape& text) const {
+ShapePlacer::Shape ShapePlacer::operator()(const TextShape& text) const {
   const auto* shaped = static_cast<const ShapedText*>(text.layout.get());
   if (!shaped || shaped->Ink().IsEmpty()) return {};
   Resolution resolution = ResolutionFor(shaped->Id(), shaped->Ink().Size());
@@ -108,8 +108,8 @@ Placement::Shape Placement::operator()(const TextShape& text) const {
   return Place(Artwork::OfText(*shaped, scale), text.topLeft, resolution);
 }
 
-Placement::Shape Placement::operator()(const MeshShape& mesh) const {
-  Triangles triangles{mesh.vertices};
+ShapePlacer::Shape ShapePlacer::operator()(const MeshShape& mesh) const {
+  TriangleMesh triangles{mesh.vertices};
   triangles.vertices.resize(mesh.vertices.size() / 3 * 3);
   for (MeshVertex& vertex : triangles.vertices) {
     vertex.position = toPixels_.Point(vertex.position);

@@ -1,0 +1,126 @@
+#include <SDL.h>
+#include <sanitizer/lsan_interface.h>
+
+#include "engine/base/Owned.h"
+#include "engine/window/SdlPainter.h"
+#include "tests/engine/draw/DrawTest.h"
+
+namespace {
+
+constexpr int kOutputSide = 200;
+constexpr Rect kViewport{{30, 20}, {180, 170}};  // One and a half times the frame.
+
+// The parameter is the name of SDL's renderer.
+class SdlPainterTest : public EngineTest, public testing::WithParamInterface<std::string> {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    if (GetParam() == "software") {
+      surface_.reset(SDL_CreateRGBSurface(0, kOutputSide, kOutputSide, 32, 0, 0, 0, 0));
+      renderer_.reset(SDL_CreateSoftwareRenderer(surface_.get()));
+    } else {
+      SDL_VideoInit("offscreen");
+      window_.reset(SDL_CreateWindow("", 0, 0, kOutputSide, kOutputSide, SDL_WINDOW_OPENGL));
+      renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_ACCELERATED));
+      if (!renderer_) GTEST_SKIP() << "No OpenGL without a display: " << SDL_GetError();
+    }
+    SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 255, 255);
+    SDL_RenderClear(renderer_.get());
+    painter.emplace(renderer_.get());
+  }
+
+  ~SdlPainterTest() override {
+    painter.reset();
+    renderer_.reset();
+    window_.reset();
+    SDL_VideoQuit();
+  }
+
+  Bitmap Read(const Rect& area) {
+    const SDL_Rect rect{int(area.min.x), int(area.min.y), int(area.Size().x), int(area.Size().y)};
+    Bitmap bitmap{rect.w, rect.h, std::vector<uint8_t>(4 * rect.w * rect.h)};
+    SDL_RenderReadPixels(renderer_.get(), &rect, SDL_PIXELFORMAT_RGBA32, bitmap.rgba.data(),
+                         4 * rect.w);
+    return bitmap;
+  }
+
+  // The most by which a channel in the viewport differs from a screenshot of that size.
+  int DifferenceFrom(DrawList frame) {
+    const float zoom = kViewport.Size().x / frame.screenSize.x;
+    const Affine enlarge = Affine::From({0, 0}, 0, Vec2(zoom));
+    frame.screenSize = kViewport.Size();
+    for (DrawItem& item : frame.items) {
+      item.toScreen = enlarge * item.toScreen;
+      if (item.clip) item.clip = {enlarge.Bounds(item.clip->rect), item.clip->radius * zoom};
+    }
+    const Bitmap expected = Screenshot::Render(frame), actual = Read(kViewport);
+    int most = 0;
+    for (size_t i = 0; i < expected.rgba.size(); ++i) {
+      most = std::max(most, std::abs(expected.rgba[i] - actual.rgba[i]));
+    }
+    return most;
+  }
+
+  std::optional<SdlPainter> painter;
+
+ private:
+#ifdef __SANITIZE_ADDRESS__
+  __lsan::ScopedDisabler driverLeaks_;  // The OpenGL driver is unloaded without freeing its tables.
+#endif
+  Owned<SDL_Surface, SDL_FreeSurface> surface_;
+  Owned<SDL_Window, SDL_DestroyWindow> window_;
+  Owned<SDL_Renderer, SDL_DestroyRenderer> renderer_;
+};
+
+TEST_P(SdlPainterTest, LooksLikeTheScreenshotAndStaysInTheViewport) {
+  const Rect box = Rect::Around({0, 0}, {60, 40}), beyond{{-20, -20}, {120, 120}};
+  const Affine turned = Affine::From({50, 50}, 25, {1, 1});
+  const DrawClip card{{{10, -30}, {90, 80}}, 24};
+  const auto bitmap = std::make_shared<Bitmap>(Bitmap{2, 1, {255, 0, 0, 255, 0, 255, 0, 60}});
+  const MeshShape mesh{{{{5, 5}, {0, 0}}, {{95, 10}, {1, 0}, {0, 1, 1}}, {{50, 90}, {1, 1}}},
+                       bitmap};
+  const std::pair<const char*, DrawItem> cases[] = {
+      {"rounded box", {BoxShape{box, 12}, turned, {1, 0, 0, .7f}}},
+      {"turned picture", {PictureShape{RedOverBlue(), box}, turned, {1, 1, .5f, .8f}}},
+      {"no dark fringe", {PictureShape{SpriteOf("<circle r='9' fill='#fff'/>"), box}, turned}},
+      {"text", {TextShape{TextLayout::Of("O<color=red>wl</color>", {}), {10, 80}}}},
+      {"mesh", {mesh}},
+      {"rounded clip", {.shape = PictureShape{RedOverBlue(), beyond}, .clip = card}},
+      {"cutout in a clip",
+       {BoxShape{beyond}, {}, {0, .5f, 0}, {{-90, 120}, {120, 120}, {120, 20}}, card}}};
+  for (const auto& [name, item] : cases) {
+    const DrawList frame = FrameOf({item});
+    do painter->Paint(frame, kViewport);
+    while (painter->TakeRepaintRequest());
+    EXPECT_LE(DifferenceFrom(frame), 24) << name;
+  }
+  const Bitmap around = Read(kViewport.Grown({1, 1}));
+  EXPECT_EQ(PixelAt(around, 0, 70), kBlue);
+  EXPECT_EQ(PixelAt(around, 70, around.height - 1), kBlue);
+}
+
+TEST_P(SdlPainterTest, AFrameWithAClearBackgroundLiesOverTheLastOne) {
+  const DrawItem veil{.shape = BoxShape{{{0, 0}, {50, 100}}}, .tint = {1, 0, 0, .2f}};
+  painter->Paint(FrameOf({}), kViewport);
+  painter->Paint({{100, 100}, {0, 0, 0, 0}, {veil}}, kViewport);
+  EXPECT_LE(DifferenceFrom(FrameOf({veil})), 2);
+}
+
+TEST_P(SdlPainterTest, APictureBecomesSharpOnceItStopsGrowing) {
+  const auto frameAt = [](float scale) {
+    return FrameOf({{PictureShape{RedOverBlue(), {{0, 0}, {60, 60}}},
+                     Affine::From({10.2, 10.2}, 0, Vec2(scale))}});
+  };
+  painter->Paint(frameAt(1), kViewport);
+  EXPECT_FALSE(painter->TakeRepaintRequest());
+  painter->Paint(frameAt(1.2f), kViewport);
+  EXPECT_TRUE(painter->TakeRepaintRequest());
+  painter->Paint(frameAt(1.2f), kViewport);
+  EXPECT_FALSE(painter->TakeRepaintRequest());
+  EXPECT_LE(DifferenceFrom(frameAt(1.2f)), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Renderers, SdlPainterTest, testing::Values("software", "opengl"),
+                         [](const auto& each) { return each.param; });
+
+}  // namespace

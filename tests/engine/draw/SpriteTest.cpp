@@ -1,0 +1,53 @@
+#include "tests/engine/draw/DrawTest.h"
+
+namespace {
+
+class SpriteTest : public EngineTest {
+ protected:
+  void WriteSvg(const std::string& path, const std::string& attributes, const std::string& body) {
+    WriteResource(path + ".svg",
+                  "<svg xmlns='http://www.w3.org/2000/svg' "
+                  "xmlns:xi='http://www.w3.org/2001/XInclude' " +
+                      attributes + ">" + body + "</svg>");
+  }
+
+  static Bitmap Shot(Sprite sprite) {
+    return Screenshot::Render(FrameOf({{PictureShape{sprite, {{0, 0}, {100, 100}}}}}));
+  }
+};
+
+TEST_F(SpriteTest, LoadsByPathAndKnowsItsSize) {
+  WriteSvg("stated", "width='300' height='150' viewBox='0 0 2 1'", "");
+  WriteSvg("pack/boxed", "viewBox='0 0 128 64'", "");
+  EXPECT_EQ(Sprite::Load("stated").NativeSize(), Vec2(300, 150));
+  EXPECT_EQ(Sprite::Load("pack/boxed").NativeSize(), Vec2(128, 64));
+  EXPECT_EQ(Sprite::Load("pack/boxed").Path(), "pack/boxed");
+  EXPECT_EQ(Sprite::Load("stated"), Sprite::Load("stated"));
+  EXPECT_FALSE(Sprite::Load("missing"));
+}
+
+TEST_F(SpriteTest, APictureCanIncludeAnother) {
+  WriteSvg("level/pack/owl", "viewBox='0 0 8 8'", "<path d='M0 0h8v8H0z' fill='red'/>");
+  WriteSvg("level/asleep", "viewBox='0 0 2 2'",
+           "<xi:include href='pack/owl.svg'/><path d='M0 0h1v2H0z' fill='blue'/>");
+  const Bitmap shot = Shot(Sprite::Load("level/asleep"));
+  EXPECT_EQ(PixelAt(shot, 10, 50), kBlue);
+  EXPECT_EQ(PixelAt(shot, 90, 50), kRed);
+}
+
+TEST_F(SpriteTest, ABrokenPictureIsBlankAndReportedOnce) {
+  const Sprite broken = Sprite::FromSvg("bundle/torn", "<svg");
+  EXPECT_GT(broken.NativeSize().x, 0);
+  EXPECT_EQ(PixelAt(Shot(broken), 50, 50), kWhite);
+  EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("bundle/torn")));
+}
+
+TEST_F(SpriteTest, NewTextUnderAnOldNameIsANewPicture) {
+  const Sprite old = RedOverBlue();
+  const Sprite replaced = SpriteOf("<path d='M0 0h20v20H0z' fill='blue'/>");
+  EXPECT_EQ(RedOverBlue(), old);
+  EXPECT_EQ(PixelAt(Shot(old), 50, 90), kRed);
+  EXPECT_EQ(PixelAt(Shot(replaced), 50, 90), kBlue);
+}
+
+}  // namespace
