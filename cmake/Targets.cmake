@@ -10,8 +10,9 @@ function(add_layer name folder)
   endif()
   add_library(${name} OBJECT ${sources})
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
-  target_link_libraries(${name}
-    PUBLIC ${LAYER_USES} PRIVATE ${LAYER_WRAPS} INTERFACE $<TARGET_OBJECTS:${name}>)
+  target_link_libraries(${name} PUBLIC ${LAYER_USES} PRIVATE ${LAYER_WRAPS})
+  # As sources, which CMake lists once however many ways a program reaches the layer.
+  target_sources(${name} INTERFACE $<TARGET_OBJECTS:${name}>)
 endfunction()
 
 # add_program(NAME FOLDER libraries...)
