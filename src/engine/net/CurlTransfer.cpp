@@ -162,3 +162,8 @@ WebRequest::Reply PerformTransfer(const WebRequest::Options& options, TransferPr
   std::call_once(started, curl_global_init, CURL_GLOBAL_DEFAULT);
   return CurlTransfer(options, progress).Perform(stop);
 }
+
+std::string EscapeForUrl(std::string_view text) {
+  if (text.empty()) return "";  // The library takes a length of 0 to mean "measure it".
+  return Owned<char, curl_free>(curl_easy_escape(nullptr, text.data(), text.size())).get();
+}

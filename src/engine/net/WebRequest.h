@@ -4,8 +4,12 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 
 using HttpHeaders = std::map<std::string, std::string>;
+
+// Percent-encodes all but letters, digits and "-._~".
+std::string EscapeForUrl(std::string_view text);
 
 // One HTTP or HTTPS request, carried out on a thread of its own. Certificates are verified and
 // redirects followed. Nothing is sent while the network is unreachable. Dropping the handle aborts
