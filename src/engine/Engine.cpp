@@ -10,6 +10,8 @@
 #include "engine/scene/SceneGraph.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/templates/Template.h"
+#include "engine/widgets/Stack.h"
+#include "engine/widgets/walk/DrawScene.h"
 
 namespace {
 
@@ -62,7 +64,7 @@ void Engine::Step(double realDelta) {
   // tween::Step();
   Broadcast(&Component::LateUpdate);
   scene.StartPending();
-  // Layout::Step();
+  Layout::Step();
   Scheduler::StepEndOfFrame();
   scene.FreeDoomed();
   // PlayerPrefs::EndFrame();
@@ -76,7 +78,7 @@ void Engine::StepPhysics() {
   }
 }
 
-DrawList Engine::Draw() const { return {}; }
+DrawList Engine::Draw() const { return DrawScene(); }
 
 void Engine::SetPaused(bool paused) {
   if (std::exchange(paused_, paused) == paused) return;

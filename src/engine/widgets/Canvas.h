@@ -13,12 +13,17 @@ SCENE_ENUM(SortingLayer, Default, GUI, Overlay);
 
 // Only what lies under a canvas is drawn and touched. The outermost canvas places, sizes and scales
 // its node to cover its camera's view, from Awake on. One further in only lifts its part of the
-// tree to another place in the drawing order.
+// tree to another place in the drawing order. Without any camera, world units are screen pixels.
 class Canvas : public Component {
  public:
   Canvas* RootCanvas();
   // The camera that it is seen by: the root canvas's `worldCamera`, or else the main camera.
   Camera* EventCamera();
+  Affine WorldToScreen();
+
+  void Awake() override { CoverView(); }
+  void OnEnable() override { CoverView(); }
+  void LateUpdate() override { CoverView(); }
 
   int sortingOrder = 0;  // Within the layer. Equal canvases are drawn in the order of the tree.
   SortingLayer sortingLayer = SortingLayer::Default;
@@ -27,6 +32,9 @@ class Canvas : public Component {
   CanvasMatch match = CanvasMatch::Expand;
 
   SCENE_FIELDS(sortingOrder, sortingLayer, worldCamera, referenceResolution, match);
+
+ private:
+  void CoverView();
 };
 
 // Where `object` is on the screen, in screen pixels, through the camera of its canvas.

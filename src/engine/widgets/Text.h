@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/text/TextLayout.h"
+#include "engine/text/TextFitter.h"
 #include "engine/widgets/Graphic.h"
 
 enum class VerticalAlign { Top, Middle, Bottom };
@@ -19,6 +19,8 @@ class Text : public Graphic {
   // The text as it is set in the node's rectangle, and where its top left corner lies in the node.
   std::shared_ptr<const TextLayout> Layout();
   Vec2 LayoutOrigin();
+  // `fontSize`, or less where the text has to shrink.
+  int FittedFontSize();
 
   std::string text;
   int fontSize = 36;
@@ -33,4 +35,16 @@ class Text : public Graphic {
 
   SCENE_FIELDS(text, fontSize, align, verticalAlign, lineSpacing, wrap, truncate, richText, bestFit,
                minFontSize);
+
+ protected:
+  virtual bool ShrinksToFit() const { return bestFit; }
+
+ private:
+  bool HasColorTags() const;
+  TextStyle Style(float width) const;
+  std::shared_ptr<const TextLayout> LayoutIn(Vec2 size);
+  Vec2 OriginIn(const Rect& rect, Vec2 block) const;
+
+  TextFitter shown_;
+  TextFitter preferred_;
 };

@@ -1,0 +1,3 @@
+#include "engine/widgets/CanvasGroup.h"
+
+REGISTER_COMPONENT(CanvasGroup);

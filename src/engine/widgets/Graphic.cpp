@@ -1,0 +1,3 @@
+#include "engine/widgets/Graphic.h"
+
+REGISTER_COMPONENT(HitArea);

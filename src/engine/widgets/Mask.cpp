@@ -1,0 +1,3 @@
+#include "engine/widgets/Mask.h"
+
+REGISTER_COMPONENT(Mask);

@@ -1,0 +1,81 @@
+#include "engine/widgets/walk/SceneWalk.h"
+
+#include <algorithm>
+
+#include "engine/scene/Scene.h"
+#include "engine/widgets/Canvas.h"
+#include "engine/widgets/CanvasGroup.h"
+#include "engine/widgets/Mask.h"
+
+namespace {
+
+// An item has one clip, so where masks cross, their common part takes the rounder corners.
+DrawClip Narrowed(const std::optional<DrawClip>& outer, const DrawClip& inner) {
+  if (!outer) return inner;
+  const Rect common = outer->rect.Intersection(inner.rect);
+  if (common == inner.rect) return inner;
+  if (common == outer->rect) return *outer;
+  return {common, std::max(outer->radius, inner.radius)};
+}
+
+void Apply(const Component& component, Surroundings& here) {
+  if (const auto* group = dynamic_cast<const CanvasGroup*>(&component)) {
+    here.alpha *= std::clamp(group->alpha, 0.f, 1.f);
+    here.blocksRaycasts &= group->blocksRaycasts;
+  } else if (const auto* mask = dynamic_cast<const Mask*>(&component)) {
+    const float radius = mask->radius * glm::length(here.toScreen.xAxis);
+    here.clip = Narrowed(here.clip, {here.toScreen.Bounds(here.rect), radius});
+  } else if (const auto* canvas = dynamic_cast<const Canvas*>(&component)) {
+    here.sorting = {static_cast<int>(canvas->sortingLayer), canvas->sortingOrder};
+  }
+}
+
+void Visit(const Node& node, Surroundings here, std::vector<PlacedGraphic>& placed) {
+  here.toScreen = here.toScreen * node.rect.ToParent(here.rect);
+  here.rect = node.rect.RectIn(here.rect);
+  if (here.toScreen.IsFlat()) return;
+
+  const size_t first = placed.size();
+  for (const auto& component : node.Components()) {
+    if (!component->IsActiveAndEnabled()) continue;
+    if (auto* graphic = dynamic_cast<Graphic*>(component.get())) {
+      placed.push_back({{}, graphic});
+    } else {
+      Apply(*component, here);
+    }
+  }
+  // Only now, since a group or a mask also holds for the graphics that come before it on its node.
+  for (size_t i = first; i < placed.size(); ++i) placed[i] = {here, placed[i].graphic};
+
+  for (const Node* child : node.Children()) {
+    if (child->ActiveSelf()) Visit(*child, here, placed);
+  }
+}
+
+void VisitCanvases(const std::vector<Node*>& nodes, std::vector<PlacedGraphic>& placed) {
+  for (const Node* node : nodes) {
+    if (!node->ActiveSelf()) continue;
+    Canvas* canvas = node->Get<Canvas>();
+    if (!canvas) {
+      VisitCanvases(node->Children(), placed);
+    } else if (canvas->Enabled()) {
+      Surroundings outside{.toScreen = canvas->WorldToScreen()};
+      if (const Node* parent = node->Parent()) {
+        outside.rect = parent->OwnRect();
+        outside.toScreen = outside.toScreen * parent->LocalToWorld();
+      }
+      Visit(*node, outside, placed);
+    }
+  }
+}
+
+}  // namespace
+
+std::vector<PlacedGraphic> WalkScene() {
+  std::vector<PlacedGraphic> placed;
+  VisitCanvases(Scene::Roots(), placed);
+  if (!std::ranges::is_sorted(placed, {}, &PlacedGraphic::sorting)) {
+    std::ranges::stable_sort(placed, {}, &PlacedGraphic::sorting);
+  }
+  return placed;
+}

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "engine/widgets/Graphic.h"
+
+// What a node takes over from the canvases, groups and masks at and above it.
+struct Surroundings {
+  Rect rect;        // The node's own.
+  Affine toScreen;  // From the node's units.
+  float alpha = 1;
+  bool blocksRaycasts = true;
+  std::optional<DrawClip> clip;
+  std::pair<int, int> sorting;  // Layer, then order.
+};
+
+struct PlacedGraphic : Surroundings {
+  Graphic* graphic;
+};
+
+// The enabled graphics on all canvases, from back to front. Drawing and touching both go by this
+// list, so they cannot disagree. It is good until the end of the frame.
+std::vector<PlacedGraphic> WalkScene();
