@@ -5,7 +5,9 @@
 #include "engine/base/Random.h"
 #include "engine/base/RunState.h"
 #include "engine/base/Time.h"
+#include "engine/controls/PointerDispatch.h"
 #include "engine/host/StartHook.h"
+#include "engine/input/InputFeed.h"
 #include "engine/motion/Scheduler.h"
 #include "engine/scene/SceneGraph.h"
 #include "engine/storage/PlayerPrefs.h"
@@ -56,9 +58,9 @@ void Engine::Boot(std::string_view firstScene) {
 void Engine::Step(double realDelta) {
   SceneGraph& scene = SceneGraph::Current();
   Time::Advance(realDelta);
-  // InputFeed::BeginFrame();
+  InputFeed::BeginFrame();
   StepPhysics();
-  // PointerDispatch::Step();
+  PointerDispatch::Step();
   Broadcast(&Component::Update);
   Scheduler::Step();
   // tween::Step();

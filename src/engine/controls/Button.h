@@ -19,10 +19,16 @@ class Button : public Selectable {
   void OnPointer(const PointerEvent& event) override;
   // As if it had been tapped.
   void Press();
+  void OnDisable() override;
 
   Event<> onClick;
   float pressedScale = 1;  // Below 1, the node shrinks by this factor while it is held.
 
   SCENE_FIELDS(onClick, pressedScale);
   SCENE_METHODS(Press);
+
+ private:
+  void SetHeld(bool held);
+
+  std::optional<Vec2> restScale_;  // While it is shrunk.
 };

@@ -4,7 +4,9 @@
 
 // A finger that comes down gives Enter and Down. Once it has moved past a small threshold it gives
 // BeginDrag, and Drag in each frame in which it moves. Lifting gives Up, Click (if it is still over
-// what it pressed, has not dragged something else and was not pinching), EndDrag and Exit.
+// what it pressed, has not dragged something else and was not pinching), EndDrag and Exit. Dragging
+// something else gives the Up early. Two fingers on one thing pinch it and begin no drag, and a
+// node stays entered while any finger is on it.
 enum class PointerEventType { Enter, Exit, Down, Up, Click, BeginDrag, Drag, EndDrag, Scroll };
 
 // Positions are screen pixels.
@@ -17,7 +19,8 @@ struct PointerEvent {
 };
 
 // Hears fingers on the graphics of its node and of the nodes below it. An event goes to all enabled
-// handlers on the nearest node, from the touched one upwards, that has one for it.
+// handlers on the nearest node, from the touched one upwards, that has one for it. Up, EndDrag and
+// Exit still reach a node that has been hidden since, and EndDrag even a disabled handler.
 class PointerHandler : public Component {
  public:
   virtual bool Handles(PointerEventType type) const = 0;

@@ -2,7 +2,8 @@
 
 #include "engine/controls/PointerHandler.h"
 
-// Passes pointer events on to the methods that a scene binds. Disabled, it passes on nothing.
+// Passes pointer events on to the methods that a scene binds. Disabled, it passes on nothing but
+// the end of a drag that has begun.
 class PointerRelay : public PointerHandler {
  public:
   bool Handles(PointerEventType type) const override;

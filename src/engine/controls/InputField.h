@@ -1,0 +1,48 @@
+#pragma once
+
+#include <string>
+
+#include "engine/controls/Button.h"
+#include "engine/widgets/Text.h"
+
+struct TextEdit;
+
+// One line of typed text. A tap gives it the focus; Enter, Escape or a tap elsewhere ends that.
+class InputField : public Selectable {
+ public:
+  // The field that has the focus, or null.
+  static InputField* Focused();
+  bool IsFocused() const { return Focused() == this; }
+  void ActivateInputField();
+  void DeactivateInputField();
+
+  void OnPointer(const PointerEvent& event) override;
+  void Start() override;
+  void Update() override;
+  void LateUpdate() override;
+  void OnDisable() override;
+
+  std::string text;                  // A script may write it at any time.
+  Ref<Text> textComponent;           // Shows as much of the text as fits its width.
+  OptionalRef<Graphic> placeholder;  // Seen while the text is empty.
+  int characterLimit = 0;            // 0: none.
+  Event<> onSubmit;                  // Enter was pressed.
+
+  SCENE_FIELDS(text, textComponent, placeholder, characterLimit, onSubmit);
+  SCENE_METHODS(ActivateInputField, DeactivateInputField);
+
+ private:
+  void AdoptWrittenText();
+  void Apply(const TextEdit& edit);
+  void Insert(const std::string& typed);
+  void Erase(size_t begin, size_t end);
+  void ShowText();
+  void ShowCaret();
+
+  std::string knownText_;    // What `text` was when `caret_` was last right.
+  std::string composition_;  // What an input method has not finished. It shows at the caret.
+  size_t caret_ = 0;         // Offsets are bytes.
+  size_t firstShown_ = 0;
+  double blinkStart_ = 0;
+  Ref<Graphic> caretMark_;
+};

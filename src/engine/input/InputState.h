@@ -1,0 +1,40 @@
+#pragma once
+
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/base/Ref.h"
+#include "engine/base/RunState.h"
+#include "engine/input/Input.h"
+
+// One thing done to the focused text field.
+struct TextEdit {
+  enum class Kind { Insert, Compose, KeyStroke };
+
+  Kind kind = Kind::Insert;
+  std::string text;
+  Key key = Key::Escape;
+};
+
+// This frame's input, for the engine's own use: InputFeed writes it, and the game reads it through
+// Input.
+struct InputState {
+  static InputState& Current() { return RunState<InputState>(); }
+
+  std::vector<Touch> touches;
+
+  std::optional<int> pressFinger;
+  bool pressBegan = false;
+  bool pressEnded = false;
+  Vec2 pressPosition{0};
+  std::optional<Vec2> eventPosition;  // Set while a pointer event is handled.
+
+  Vec3 acceleration{0, -1, 0};
+
+  std::set<Key> keysPressed, keysHeld, keysReleased;
+
+  Ref<Object> textFocus;  // While it is set, keys become edits.
+  std::vector<TextEdit> edits;
+};
