@@ -42,7 +42,7 @@ Engine::~Engine() {
   Broadcast(&Component::OnApplicationQuit);
   SceneGraph::Current().Clear();
   Scheduler::Clear();
-  // PlayerPrefs::Flush();
+  PlayerPrefs::Flush();
   run_state::Clear();
   currentHost = nullptr;
 }
@@ -69,7 +69,7 @@ void Engine::Step(double realDelta) {
   Layout::Step();
   Scheduler::StepEndOfFrame();
   scene.FreeDoomed();
-  // PlayerPrefs::EndFrame();
+  PlayerPrefs::EndFrame();
 }
 
 void Engine::StepPhysics() {
@@ -86,5 +86,5 @@ void Engine::SetPaused(bool paused) {
   if (std::exchange(paused_, paused) == paused) return;
   SceneGraph::Current().ForEachRunning(
       [paused](Component& component) { component.OnApplicationPause(paused); });
-  // if (paused) PlayerPrefs::Flush();
+  if (paused) PlayerPrefs::Flush();
 }

@@ -1,5 +1,6 @@
 #include "core/log/BuildSetting.h"
 #include "core/log/Log.h"
+#include "engine/host/StartHook.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "tests/support/EngineTest.h"
 
@@ -19,11 +20,10 @@ TEST_F(LogTest, AReleaseBuildWritesInformationOnlyWhenForced) {
 }
 
 TEST_F(LogTest, ThePreferenceOpensTheLogFromTheNextStart) {
-  WriteResource("Empty.yaml", "name: Empty");
   PlayerPrefs::SetInt("ForceOpenLog", 2);
   Log::i("early");
   Restart();
-  engine->Boot("Empty");
+  StartHook::Run(StartHook::When::BeforeSceneLoad);
   Log::i("Tag", "{late}");
   EXPECT_FALSE(Logged("early"));
   EXPECT_TRUE(Logged("==[Tag]==:  {late}"));
