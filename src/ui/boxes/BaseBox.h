@@ -68,4 +68,5 @@ class BaseBox : public Component {
   static Node* Build(std::string_view path);
 
   Tween panelTween_;
+  bool isShrunk_ = false;
 };

@@ -23,6 +23,7 @@ class UIButton : public Selectable {
   void Awake() override;
   void OnEnable() override;
   void OnDisable() override;
+  bool Handles(PointerEventType type) const override;
   void OnPointer(const PointerEvent& event) override;
 
   // Builds the tweens, all paused, unless they are built already.
@@ -62,8 +63,9 @@ class UIButton : public Selectable {
   Tween ShakeTween();
   void Keep(UIButtonTweenType slot, Tween tween);
 
-  Vec2 _ScaleBase{1};    // The node at rest,
-  float _AngleBase = 0;  // its angle taken in the world.
+  // The animated node at rest.
+  Vec2 _ScaleBase{1};
+  float _AngleBase = 0;
   std::map<UIButtonTweenType, Tween> _ActiveTweens;
   bool _WaitUntilClickFlag = false;
   bool _isPointerDown = false;

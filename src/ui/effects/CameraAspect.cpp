@@ -1,0 +1,3 @@
+#include "ui/effects/CameraAspect.h"
+
+REGISTER_COMPONENT(CameraAspect);

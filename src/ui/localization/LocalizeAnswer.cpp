@@ -1,0 +1,3 @@
+#include "ui/localization/LocalizeAnswer.h"
+
+REGISTER_COMPONENT(Questions_Lan);

@@ -1,0 +1,3 @@
+#include "ui/windows/Markers.h"
+
+REGISTER_COMPONENT(SelfDefine);

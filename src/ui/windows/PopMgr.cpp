@@ -1,0 +1,118 @@
+#include "ui/windows/PopMgr.h"
+
+#include "ui/root/UIMgr.h"
+
+namespace {
+
+// Bottom to top. A recycled popup lingers to the end of the frame, but no longer counts.
+std::vector<PopBase*> ShownPopups() {
+  std::vector<PopBase*> popups;
+  const UIMgr* root = UIMgr::Instance();
+  if (!root) return popups;
+  for (const Node* child : root->m_PopContent->Children()) {
+    PopBase* popup = child->Get<PopBase>();
+    if (popup && child->ActiveInHierarchy() && !child->IsDoomed()) popups.push_back(popup);
+  }
+  return popups;
+}
+
+}  // namespace
+
+void PopMgr::Init() {
+  const UIMgr* root = UIMgr::Instance();
+  _PopMask = root->popMask ? root->popMask->Get<CanvasGroup>() : nullptr;
+  if (!_PopMask) Debug::Error("未能从UIRoot ({0})上找到弹窗需要的Mask ", root->Name());
+  SetPopMaskActive(false);
+  isInit_ = true;
+}
+
+PopBase* PopMgr::OpenNamed(const std::string& ePopName, bool isPlayInAnim,
+                           const std::string& abName) {
+  if (!isInit_) return nullptr;
+  if (!popDic_.Find(ePopName)) Build(ePopName, abName);
+  PopBase* popup = Find<PopBase>(ePopName);
+  if (popup) {
+    popup->ePopName = ePopName;
+    popup->isShowPlayInAnim = isPlayInAnim;
+    popup->node()->SetAsLastSibling();
+    popup->SetActive(true);
+    popup->Open({});
+    popup->RefreshUI({});
+  }
+  MaskVisible(popup);
+  if (popup && !popup->isShowMask) SetPopMaskAlpha(0);
+  return popup;
+}
+
+void PopMgr::Build(const std::string& ePopName, const std::string& abName) {
+  const Template scene = GetRes(ePopName, abName);
+  if (!scene) return;
+  Node* copy = scene.Instantiate(UIMgr::Instance()->m_PopContent);
+  if (PopBase* popup = copy->Get<PopBase>()) {
+    popup->Init({});
+    popDic_.Add(ePopName, popup);
+  } else {
+    Debug::Error("abName={} , resName={} ,资源不合规范。未包含PopBase组件", abName, ePopName);
+    copy->Destroy();
+  }
+}
+
+Template PopMgr::GetRes(const std::string& ePopName, const std::string& abName) {
+  const Template scene = popDic_.Load(ePopName, abName + "/" + ePopName);
+  if (!scene) Debug::Error("加载资源失败 abName={} , resName={}", abName, ePopName);
+  return scene;
+}
+
+void PopMgr::Close(const std::string& ePopName) {
+  if (popDic_.Close(ePopName)) MaskVisible();
+}
+
+void PopMgr::Recycle(const std::string& ePopName) {
+  if (popDic_.Recycle(ePopName)) MaskVisible();
+}
+
+void PopMgr::CloseAndRecycle(const std::string& ePopName) {
+  Close(ePopName);
+  Recycle(ePopName);
+}
+
+void PopMgr::CloseAll() {
+  for (const std::string& name : popDic_.Names()) CloseAndRecycle(name);
+}
+
+void PopMgr::Clear() {
+  isInit_ = false;
+  CloseAll();
+}
+
+std::vector<std::string> PopMgr::OpenPopNames() const {
+  std::vector<std::string> names;
+  for (const PopBase* popup : ShownPopups()) {
+    if (popup->Enabled() && popDic_.Find(popup->ePopName)) names.push_back(popup->ePopName);
+  }
+  return names;
+}
+
+void PopMgr::MaskVisible(const PopBase*) {
+  if (!_PopMask) return;
+  const std::vector<PopBase*> popups = ShownPopups();
+  Node* mask = _PopMask->node();
+  mask->SetSiblingIndex(0);
+  SetPopMaskActive(!popups.empty());
+  if (popups.empty()) return;
+
+  const PopBase* top = popups.back();
+  mask->SetSiblingIndex(top->node()->SiblingIndex() - 1);
+  SetPopMaskAlpha(top->isShowMask || !top->IsActiveAndEnabled() ? 1 : 0);
+}
+
+void PopMgr::SetPopMaskActive(bool value) {
+  if (!_PopMask) return;
+  _PopMask->blocksRaycasts = value;
+  _PopMask->SetActive(value);
+  if (!value) SetPopMaskAlpha(1);
+}
+
+void PopMgr::SetPopMaskAlpha(float alpha) {
+  if (_PopMask) _PopMask->alpha = alpha;
+}
