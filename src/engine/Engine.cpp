@@ -30,6 +30,8 @@ Host& Host::Current() {
   return *currentHost;
 }
 
+bool Engine::IsRunning() { return currentHost != nullptr; }
+
 Engine::Engine(Host& host) {
   if (currentHost) throw std::logic_error("the engine is running already");
   run_state::Clear();

@@ -14,6 +14,9 @@ class Engine {
   // Pauses the game, lets it know that it is quitting, saves, and frees everything.
   ~Engine();
 
+  // Whether there is an engine in this process at the moment.
+  static bool IsRunning();
+
   // Builds the first scene between the two rounds of start hooks (see StartHook.h).
   void Boot(std::string_view firstScene);
   // Runs one frame, `realDelta` seconds after the last.
