@@ -8,7 +8,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/RectTransform.h"
 
-struct SceneValue;
+struct NodeOrigin;
 
 // A named rectangle in the scene's tree, carrying components. The scene owns every node.
 // Children are drawn after their parent, in order, so the last is on top.
@@ -77,7 +77,7 @@ class Node final : public SceneObject {
   std::string tag;
   int layer = 0;  // Physics layer, 0 to 31.
   RectTransform rect;
-  std::shared_ptr<const SceneValue> definition;  // What a scene file said of it; copies need it.
+  std::shared_ptr<const NodeOrigin> origin;  // Its place in the scene file that it came from.
 
  private:
   friend class SceneObject;

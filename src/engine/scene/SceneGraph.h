@@ -19,13 +19,14 @@ class SceneGraph {
   // Visits the started components that are active and enabled, in the order in which they woke.
   void ForEachRunning(const std::function<void(Component&)>& visit);
   void FreeDoomed();
+  // At once, so only for a node that no running code points to.
+  void Free(Node* node);
   void Clear();
 
   std::vector<Node*> roots;
 
  private:
   void Retire(Component& component);
-  void Free(Node* node);
 
   std::vector<Ref<Component>> components_;
   std::vector<Ref<Node>> doomedNodes_;

@@ -54,6 +54,9 @@ struct SceneBindings {
   std::vector<std::function<void(FieldList&)>> fields;
   std::vector<std::function<void(MethodList&)>> methods;
 
+  FieldList AllFields() const;
+  MethodList AllMethods() const;
+
   // A member that does its work by being initialised.
   struct Share {
     Share(SceneBindings& all, std::function<void(FieldList&)> add);
@@ -89,14 +92,19 @@ struct SceneBindings {
 namespace ComponentRegistry {
 
 using Factory = Component* (*)();
-bool Add(std::string_view name, Factory create);
+bool Add(std::string_view name, Factory create, FieldSource::LinkType type);
 // Null for an unknown name.
 Factory Find(std::string_view name);
 std::vector<std::string_view> Names();
+// Whether the component is of the type of that name, or derives from it.
+bool IsA(Component* component, std::string_view name);
+// The field that a single value sets: the first of the type's own, or else of its nearest base
+// class that has any. Empty if there is none.
+std::string_view FirstField(std::string_view name);
 
 }  // namespace ComponentRegistry
 
 // In the component's source file.
-#define REGISTER_COMPONENT(Type)                         \
-  [[maybe_unused]] static const bool kRegistered##Type = \
-      ComponentRegistry::Add(#Type, []() -> Component* { return new Type; })
+#define REGISTER_COMPONENT(Type)                                                 \
+  [[maybe_unused]] static const bool kRegistered##Type = ComponentRegistry::Add( \
+      #Type, []() -> Component* { return new Type; }, LinkTo<Type>())

@@ -18,13 +18,16 @@ struct SceneValue;
 class FieldSource {
  public:
   // `value` is the field's own, or, if the scene leaves the field out, that of its component.
-  FieldSource(const SceneValue& value, std::string_view name, Node* node, Node* root)
-      : value_(&value), name_(name), node_(node), root_(root) {}
+  FieldSource(const SceneValue& value, std::string_view name, Node* node)
+      : value_(&value), name_(name), node_(node) {}
 
   const SceneValue& Value() const { return *value_; }
   Node* node() const { return node_; }
+  // Reports "expected `expected` for 'field', found ...", so give it a noun: "a number".
   [[noreturn]] void Fail(const std::string& expected) const;
 
+  // The text of a single value; anything else fails with `expected`.
+  const std::string& Text(const std::string& expected) const;
   // The items of a list; anything else counts as a list of one.
   std::vector<FieldSource> Items() const;
   std::vector<std::pair<std::string, FieldSource>> Entries() const;
@@ -49,5 +52,4 @@ class FieldSource {
   const SceneValue* value_;
   std::string_view name_;
   Node* node_;
-  Node* root_;  // Of the template that is being built.
 };

@@ -90,6 +90,8 @@ class FieldList {
     (fields_.push_back({TakeName(names), &fields, &Read<T>, &Links<T>}), ...);
   }
   const std::vector<Field>& All() const { return fields_; }
+  // Null when there is none. A class's own field hides one of its base class.
+  const Field* Find(std::string_view name) const;
 
   // Takes the first name off a comma-separated list.
   static std::string_view TakeName(std::string_view& names);

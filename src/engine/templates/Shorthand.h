@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string_view>
+#include <vector>
 
 #include "engine/templates/SceneValue.h"
 
@@ -12,6 +13,9 @@ namespace Shorthand {
 using Expand = SceneValue (*)(const SceneValue& value);
 
 bool Add(std::string_view key, Expand expand);
+// Null for an unknown key.
+Expand Find(std::string_view key);
+std::vector<std::string_view> Keys();
 
 // For expanders: YAML text as a value that reports its faults at the place of `origin`.
 SceneValue Parse(const std::string& yaml, const SceneValue& origin);

@@ -15,7 +15,7 @@ class Template {
   // The resource "PATH.yaml" or "PATH/scene.yaml"; empty when there is neither.
   // Throws SceneError when it is faulty.
   static Template Load(std::string_view path);
-  // From text, as if it were the resource `path`.
+  // From text, as if it were the resource `path`. Load does not find it. Throws SceneError.
   static Template Parse(const std::string& yaml, std::string_view path = "inline");
 
   explicit operator bool() const { return root_ != nullptr; }
@@ -24,9 +24,16 @@ class Template {
   // it wakes; Start comes later, so the caller may still adjust it. Throws SceneError.
   Node* Instantiate(Node* parent = nullptr) const;
   // Builds a copy that never wakes, only to find the faults in it. Throws SceneError.
+  // The scenes that its fields name are checked too.
   void Validate() const;
+  // The root node as it is built: bases merged, shorthands expanded, every component a map.
+  const SceneValue& Definition() const { return *root_; }
 
  private:
+  friend void ReadField(const FieldSource& source, Template& field);
+
+  explicit Template(std::shared_ptr<const SceneValue> root) : root_(std::move(root)) {}
+
   std::shared_ptr<const SceneValue> root_;
 };
 
