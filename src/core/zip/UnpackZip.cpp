@@ -84,11 +84,13 @@ void UnpackZip(const std::string& zipPath, const std::string& targetDir,
     const fs::path output = OutputPath(entry.name, target);
     folders.insert(output.parent_path());
     if (!output.has_filename() || stagedByOutput.contains(output)) continue;
-    if (fs::is_directory(output)) throw std::system_error(EISDIR, std::generic_category(), output);
     stagedByOutput[output] = staging.Extract(archive, entry);
   }
 
   for (const fs::path& folder : folders) fs::create_directories(folder);
+  for (const auto& [output, staged] : stagedByOutput) {
+    if (fs::is_directory(output)) throw std::system_error(EISDIR, std::generic_category(), output);
+  }
   for (const auto& [output, staged] : stagedByOutput) fs::rename(staged, output);
 }
 

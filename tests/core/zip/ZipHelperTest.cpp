@@ -98,6 +98,8 @@ TEST_F(ZipHelperTest, NoEntryLeavesTheTargetFolder) {
 
 TEST_F(ZipHelperTest, ADamagedArchiveChangesNothing) {
   ExpectUnpackingToChangeNothing();  // There is no archive yet.
+  WriteZip(At("a.zip"), {{"save", "new"}, {"twice", "a file"}, {"twice/x", "in a folder"}});
+  ExpectUnpackingToChangeNothing();
   for (const Damage damage : kEveryDamage) {
     WriteZip(At("a.zip"), {{"save", "new"}});
     Inflict(damage, At("a.zip"));
