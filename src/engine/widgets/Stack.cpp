@@ -7,12 +7,22 @@
 #include "engine/widgets/Text.h"
 
 REGISTER_COMPONENT(Stack);
+REGISTER_COMPONENT(LayoutElement);
 
 namespace {
 
 struct Stacks {
   std::vector<Ref<Stack>> awake;
 };
+
+Vec2 WantedSize(const Node& child, float maxWidth) {
+  const LayoutElement* element = child.Get<LayoutElement>();
+  const Vec2 fixed = element ? element->size : Vec2(0);
+  Graphic* graphic = child.Get<Graphic>();
+  const Vec2 own =
+      graphic ? graphic->PreferredSize(fixed.x > 0 ? fixed.x : maxWidth) : child.Size();
+  return {fixed.x > 0 ? fixed.x : own.x, fixed.y > 0 ? fixed.y : own.y};
+}
 
 }  // namespace
 
@@ -46,8 +56,7 @@ std::vector<Stack::Slot> Stack::Measure() {
   for (Node* child : node()->Children()) {
     if (!child->ActiveSelf() || child->IsDoomed()) continue;
     if (Stack* inner = child->Get<Stack>(); inner && inner->Enabled()) inner->Arrange();
-    Graphic* graphic = sizeChildren ? child->Get<Graphic>() : nullptr;
-    slots.push_back({child, graphic ? graphic->PreferredSize(maxWidth) : child->Size()});
+    slots.push_back({child, sizeChildren ? WantedSize(*child, maxWidth) : child->Size()});
   }
   if (reversed) std::ranges::reverse(slots);
   return slots;

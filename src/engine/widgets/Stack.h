@@ -47,6 +47,15 @@ class Stack : public Component {
   std::vector<Slot> arranged_;  // Only compared: its nodes may be gone.
 };
 
+// On a child of a stack that sizes its children: the sides that are not 0 replace those of the size
+// that its graphic prefers.
+class LayoutElement : public Component {
+ public:
+  Vec2 size{0};
+
+  SCENE_FIELDS(size);
+};
+
 class Layout {
  public:
   // The engine's: arranges every enabled stack, late in the frame.

@@ -79,3 +79,9 @@ std::vector<PlacedGraphic> WalkScene() {
   }
   return placed;
 }
+
+int DrawDepth(const Graphic* graphic) {
+  const std::vector<PlacedGraphic> placed = WalkScene();
+  const auto found = std::ranges::find(placed, graphic, &PlacedGraphic::graphic);
+  return found == placed.end() ? -1 : found - placed.begin();
+}

@@ -22,3 +22,6 @@ struct PlacedGraphic : Surroundings {
 // The enabled graphics on all canvases, from back to front. Drawing and touching both go by this
 // list, so they cannot disagree. It is good until the end of the frame.
 std::vector<PlacedGraphic> WalkScene();
+
+// Its place in that list: higher is on top. -1 when it is not drawn.
+int DrawDepth(const Graphic* graphic);

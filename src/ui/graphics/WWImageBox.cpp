@@ -1,0 +1,3 @@
+#include "ui/graphics/WWImageBox.h"
+
+REGISTER_COMPONENT(WWImageBox);
