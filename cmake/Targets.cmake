@@ -4,6 +4,7 @@
 function(add_layer name folder)
   cmake_parse_arguments(LAYER "" "" "USES;WRAPS" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${folder}/*.cpp)
+  list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
   if(NOT sources)
     file(CONFIGURE OUTPUT empty.cpp CONTENT "")
     set(sources ${PROJECT_BINARY_DIR}/empty.cpp)

@@ -135,6 +135,7 @@ bool TakesTouches(Graphic& graphic) {
 namespace PointerDispatch {
 
 Node* TouchedAt(Vec2 screenPoint) {
+  if (screenPoint != glm::clamp(screenPoint, Vec2(0), Application::ScreenSize())) return nullptr;
   const Graphic* graphic = HitTest(screenPoint, TakesTouches);
   return graphic ? graphic->node() : nullptr;
 }

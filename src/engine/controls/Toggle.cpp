@@ -13,5 +13,5 @@ void Toggle::LateUpdate() {
 }
 
 void Toggle::SetIsOn(bool on) {
-  if (std::exchange(isOn, on) != on) onValueChanged.Invoke();
+  if (std::exchange(isOn, on) != on) onValueChanged.Invoke(on);
 }

@@ -14,8 +14,8 @@ class Toggle : public Selectable {
 
   bool isOn = false;
   OptionalRef<Graphic> graphic;  // The mark, which is seen only while it is on.
-  Event<> onValueChanged;        // Listeners read `isOn`.
+  Event<bool> onValueChanged;
 
-  SCENE_FIELDS(isOn, graphic, onValueChanged);
+  SCENE_FIELDS(isOn, graphic);
   SCENE_METHODS(SetIsOn);
 };

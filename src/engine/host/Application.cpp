@@ -22,5 +22,6 @@ void Quit(int exitCode) {
 }
 
 std::optional<int> QuitRequest() { return RunState<Exit>().code; }
+void CancelQuit() { RunState<Exit>().code.reset(); }
 
 }  // namespace Application

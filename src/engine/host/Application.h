@@ -28,5 +28,7 @@ Vec2 ScreenSize();
 void Quit(int exitCode = 0);
 // The exit code, once Quit has been called.
 std::optional<int> QuitRequest();
+// For a host that will not end the run.
+void CancelQuit();
 
 }  // namespace Application

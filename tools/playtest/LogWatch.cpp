@@ -1,0 +1,20 @@
+#include "tools/playtest/LogWatch.h"
+
+#include <stdexcept>
+#include <utility>
+
+LogWatch::LogWatch(bool showInfo)
+    : listener_([this, showInfo](LogLevel level, const std::string& line) {
+        if (level == LogLevel::Info && !showInfo) return;
+        constexpr const char* kLabels[] = {"info", "warning", "error"};
+        fmt::print(stderr, "{}: {}\n", kLabels[static_cast<int>(level)], line);
+        const std::lock_guard lock(mutex_);
+        if (level == LogLevel::Error && !firstError_) firstError_ = line;
+      }) {}
+
+void LogWatch::Check() {
+  const std::lock_guard lock(mutex_);
+  if (const auto error = std::exchange(firstError_, std::nullopt)) {
+    throw std::runtime_error("the game logged an error: " + *error);
+  }
+}

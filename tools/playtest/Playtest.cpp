@@ -1,0 +1,86 @@
+#include "tools/playtest/Playtest.h"
+
+#include <chrono>
+#include <iostream>
+#include <sstream>
+
+#include "engine/host/Application.h"
+#include "tools/playtest/GameProbe.h"
+#include "tools/playtest/script/Commands.h"
+
+Playtest::Playtest(PlaytestOptions options) : Playtest(std::move(options), std::cout) {}
+
+Playtest::Playtest(PlaytestOptions options, std::ostream& out)
+    : options_(std::move(options)),
+      out_(out),
+      log_(options_.verbose),
+      host_(options_.ToHostSettings(throwAwayDir_.Path())),
+      player_([this] { StepFrame(); }),
+      monkey_(player_, options_.seed) {
+  host_.startUnixSeconds = options_.StartUnixSeconds();
+  Attempt("starting the game", [this] {
+    engine_.emplace(host_);
+    GameProbe::BeforeBoot(options_);
+    engine_->Boot("Main");
+    StepFrame();
+    if (options_.level) GameProbe::EnterLevel(*options_.level, [this] { StepFrame(); });
+    GameProbe::ResetCounts();
+  });
+}
+
+void Playtest::Run(std::string_view script, std::string_view scriptName) {
+  std::istringstream lines{std::string(script)};
+  Run(lines, scriptName);
+}
+
+void Playtest::Run(std::istream& script, std::string_view scriptName) {
+  int number = 0;
+  for (std::string text; std::getline(script, text);) {
+    ++number;
+    const std::optional<ScriptLine> line = ScriptLine::Parse(text);
+    if (!line) continue;
+    const std::string place = fmt::format("{}: line {}: {}{}{}", scriptName, number, line->command,
+                                          line->rest.empty() ? "" : " ", line->rest);
+    Attempt(place, [&] { RunCommand(*this, *line); });
+  }
+}
+
+void Playtest::Finish() {
+  Attempt("closing the game", [this] { engine_.reset(); });
+}
+
+std::string Playtest::State(std::string_view key) const {
+  for (const auto& [known, value] : GameProbe::State()) {
+    if (known == key) return value;
+  }
+  throw std::invalid_argument(fmt::format("the state has no '{}'", key));
+}
+
+void Playtest::StepFrame() {
+  if (Application::QuitRequest()) return;
+  const auto start = std::chrono::steady_clock::now();
+  engine().Step(HeadlessHost::kFrameSeconds);
+  const std::chrono::duration<double> taken = std::chrono::steady_clock::now() - start;
+  if (ignoresQuit_) Application::CancelQuit();
+  if (options_.afterFrame) options_.afterFrame(engine(), taken.count());
+}
+
+void Playtest::RunMonkey(int count) {
+  ignoresQuit_ = true;
+  for (int done = 1; done <= count; ++done) {
+    Attempt(fmt::format("action {}", done), [this] { monkey_.Act(); });
+  }
+  ignoresQuit_ = false;
+}
+
+void Playtest::Attempt(std::string_view place, const std::function<void()>& action) {
+  try {
+    action();
+    log_.Check();
+  } catch (const UsageError&) {
+    throw;
+  } catch (const std::exception& error) {
+    ignoresQuit_ = false;
+    throw PlaytestFailure(fmt::format("{}: {}", place, error.what()));
+  }
+}
