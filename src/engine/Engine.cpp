@@ -2,13 +2,16 @@
 
 #include <stdexcept>
 
+#include "engine/audio/Audio.h"
 #include "engine/base/Random.h"
+#include "engine/physics/Physics2D.h"
 #include "engine/base/RunState.h"
 #include "engine/base/Time.h"
 #include "engine/controls/PointerDispatch.h"
 #include "engine/host/StartHook.h"
 #include "engine/input/InputFeed.h"
 #include "engine/motion/Scheduler.h"
+#include "engine/motion/Tween.h"
 #include "engine/scene/SceneGraph.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/templates/Template.h"
@@ -65,12 +68,13 @@ void Engine::Step(double realDelta) {
   PointerDispatch::Step();
   Broadcast(&Component::Update);
   Scheduler::Step();
-  // tween::Step();
+  tween::Step();
   Broadcast(&Component::LateUpdate);
   scene.StartPending();
   Layout::Step();
   Scheduler::StepEndOfFrame();
   scene.FreeDoomed();
+  Audio::Step();
   PlayerPrefs::EndFrame();
 }
 
@@ -78,14 +82,16 @@ void Engine::StepPhysics() {
   for (physicsDebt_ += Time::Delta(); physicsDebt_ >= Time::kFixedDelta;
        physicsDebt_ -= Time::kFixedDelta) {
     Broadcast(&Component::FixedUpdate);
-    // Physics2D::Step();
+    Physics2D::Step();
   }
+  Physics2D::Interpolate(physicsDebt_ / Time::kFixedDelta);
 }
 
 DrawList Engine::Draw() const { return DrawScene(); }
 
 void Engine::SetPaused(bool paused) {
   if (std::exchange(paused_, paused) == paused) return;
+  Audio::SetPaused(paused);
   SceneGraph::Current().ForEachRunning(
       [paused](Component& component) { component.OnApplicationPause(paused); });
   if (paused) PlayerPrefs::Flush();

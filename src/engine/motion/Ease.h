@@ -21,6 +21,9 @@ enum class Ease {
 SCENE_ENUM(Ease, Linear, InQuad, OutQuad, InOutQuad, InCubic, OutCubic, InSine, OutSine, InOutSine,
            InBack, OutBack, OutBounce, OutElastic, Step);
 
+// Frame times do not add up exactly; without this much slack a motion could end a frame late.
+inline constexpr double kSlackSeconds = 1e-5;
+
 // The share of the way that is done when the share `t` of the time has passed.
 float Eased(Ease ease, float t);
 

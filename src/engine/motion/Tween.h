@@ -31,7 +31,7 @@ class Tween {
   // Stays after it completes, so that it can be restarted.
   Tween KeepAlive() const;
 
-  // On completion, which a killed tween never reaches.
+  // On completion, which a killed tween never reaches. Each of these replaces the earlier action.
   Tween Then(std::function<void()> action) const;
   Tween OnPlay(std::function<void()> action) const;
   Tween OnUpdate(std::function<void()> action) const;
@@ -39,6 +39,7 @@ class Tween {
   Tween OnStepComplete(std::function<void()> action) const;
 
   // Of a sequence: each takes `part` over and plays it after, or along with, the last one.
+  // Set a part's delay and loops first.
   Tween Append(Tween part) const;
   Tween Join(Tween part) const;
   Tween AppendInterval(float seconds) const;
@@ -49,7 +50,7 @@ class Tween {
   Tween Restart() const;
   // Back to the start, paused.
   Tween Rewind() const;
-  // Jumps to the end and runs Then.
+  // Jumps to the end and runs Then. An endless tween just goes on.
   void Complete() const;
   void Kill() const;
 
@@ -79,6 +80,10 @@ Tween RotateBy(SceneObject* target, float degrees, float seconds);
 Tween Resize(SceneObject* target, Vec2 to, float seconds);
 
 // These swing about the present value and come back to it. `vibrato` is swings per second.
+Tween PunchPosition(SceneObject* target, Vec2 punch, float seconds, int vibrato = 10,
+                    float elasticity = 1);
+Tween PunchRotation(SceneObject* target, float degrees, float seconds, int vibrato = 10,
+                    float elasticity = 1);
 Tween PunchScale(SceneObject* target, Vec2 punch, float seconds, int vibrato = 10,
                  float elasticity = 1);
 Tween ShakePosition(SceneObject* target, float seconds, float strength, int vibrato = 10,
