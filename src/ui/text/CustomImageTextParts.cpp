@@ -113,7 +113,7 @@ Node* CustomImageText::CreateLine(int index) {
 }
 
 Node* CustomImageText::NewPart(InfoType type, Node* line) {
-  if (type == InfoType::Text && TextTemplate().node()->definition) {
+  if (type == InfoType::Text && TextTemplate().node()->origin) {
     return Instantiate(_TextTemplate, line);
   }
   if (type == InfoType::IconName && _IconTemplate) return Instantiate(_IconTemplate, line);
