@@ -1,0 +1,106 @@
+#include "engine/widgets/CanvasGroup.h"
+#include "engine/widgets/Image.h"
+#include "engine/widgets/Mask.h"
+#include "engine/widgets/Overlay.h"
+#include "tests/support/WidgetTest.h"
+
+using SceneWalkTest = WidgetTest;
+
+TEST_F(SceneWalkTest, AWorldUnitIs200CanvasUnitsOnEveryScreen) {
+  const std::pair<Vec2, Vec2> screenAndCanvas[] = {
+      {{720, 1280}, {720, 1280}}, {{1080, 2400}, {720, 1600}}, {{1536, 2048}, {960, 1280}}};
+  for (const auto& [screen, size] : screenAndCanvas) {
+    settings.screenSize = screen;
+    SetUp();
+    EXPECT_THAT(canvas->Size(), IsAbout(size.x, size.y));
+    EXPECT_THAT(Make<Image>({10, 10}, {200, -400})->Position(), IsAbout(1, -2));
+    EXPECT_THAT(OnScreen(size / 2.f), IsAbout(screen.x, screen.y));
+  }
+}
+
+TEST_F(SceneWalkTest, ACanvasIsSeenThroughItsOwnCamera) {
+  Camera* far = Node::Create("far")->Add<Camera>();
+  far->SetPosition({50, 50});
+  Canvas* popups = Node::Create("popups")->Add<Canvas>();
+  popups->worldCamera = far;
+  Image* image = Make<Image>({50, 50}, {100, 0}, popups);
+  Step();
+  EXPECT_GT(image->Position().x, 50);
+  EXPECT_EQ(HitAt({100, 0}), image);
+  EXPECT_THAT(Items().at(0).toScreen.origin, IsAbout(460, 640));
+}
+
+TEST_F(SceneWalkTest, DrawingAndTouchingFollowLayerThenOrderThenTree) {
+  Image* top = Make<Image>();
+  top->node()->Add<Canvas>()->sortingLayer = SortingLayer::GUI;
+  Image* lifted = Make<Image>();
+  lifted->node()->Add<Canvas>()->sortingOrder = 99;
+  Image* parent = Make<Image>();
+  Image* child = Make<Image>({100, 100}, {0, 0}, parent);
+
+  for (Image* expected : {top, lifted, child, parent}) {
+    expected->color = {1, 0, 0};
+    EXPECT_EQ(Items().back().tint, expected->color);
+    EXPECT_EQ(HitAt({0, 0}), expected);
+    expected->SetActive(false);
+  }
+  EXPECT_EQ(HitAt({0, 0}), nullptr);
+}
+
+TEST_F(SceneWalkTest, WhatCannotBeSeenIsNotListed) {
+  Make<Image>()->SetEnabled(false);
+  Make<Image>()->color.a = 0;
+  Make<Image>()->SetLocalScale(0);
+  Make<Image>()->fillAmount = 0;
+  Make<Image>({100, 100}, {500, 0});
+  Make<Image>()->node()->Add<CanvasGroup>()->alpha = 0;
+  Make<Image>({100, 100}, {200, 0}, Make<Mask>());
+  Make<Image>({100, 100}, {0, 0}, Node::Create("no canvas"));
+  Make<HitArea>();
+  EXPECT_TRUE(Items().empty());
+}
+
+TEST_F(SceneWalkTest, GroupsMultiplyAndCanLetTouchesThrough) {
+  Image* behind = Make<Image>();
+  CanvasGroup* outer = Make<CanvasGroup>();
+  Make<Image>({100, 100}, {0, 0}, outer)->node()->Add<CanvasGroup>()->alpha = 0.5f;
+  outer->alpha = 0.5f;
+  outer->blocksRaycasts = false;
+  EXPECT_EQ(Items().at(1).tint.a, 0.25f);
+  EXPECT_EQ(HitAt({0, 0}), behind);
+}
+
+TEST_F(SceneWalkTest, MasksClipPicturesAndTouches) {
+  Mask* card = Make<Mask>({200, 200});
+  card->radius = 40;
+  Image* wide = Make<Image>({400, 400}, {0, 0}, card);
+  Make<Image>({400, 400}, {0, 0}, Make<Mask>({100, 20}, {100, 0}, card));
+
+  EXPECT_THAT(Items().at(0).clip->rect.Size(), IsAbout(200, 200));
+  EXPECT_THAT(Items().at(1).clip->rect.Size(), IsAbout(50, 20));
+  EXPECT_EQ(HitAt({0, 95}), wide);
+  EXPECT_EQ(HitAt({95, 95}), nullptr) << "the round corner";
+  EXPECT_EQ(HitAt({120, 0}), nullptr);
+}
+
+TEST_F(SceneWalkTest, ATouchFollowsTurnsAndPadding) {
+  Image* bar = Make<Image>({200, 20});
+  bar->SetLocalAngle(90);
+  EXPECT_EQ(HitAt({0, 90}), bar);
+  EXPECT_EQ(HitAt({25, 0}), nullptr);
+  bar->hitPadding = {0, 20};
+  EXPECT_EQ(HitAt({25, 0}), bar);
+  bar->raycastTarget = false;
+  EXPECT_EQ(HitAt({0, 0}), nullptr);
+}
+
+TEST_F(SceneWalkTest, TheOverlayIsOnTopUntilItsOwnerGoes) {
+  Make<Image>();
+  auto owner = std::make_unique<Object>();
+  Overlay::OnDraw().AddListener(owner.get(), [](Painter& painter) {
+    painter.Add({EllipseShape{{{0, 0}, {9, 9}}}});
+  });
+  EXPECT_TRUE(std::holds_alternative<EllipseShape>(Items().at(1).shape));
+  owner.reset();
+  EXPECT_EQ(Items().size(), 1u);
+}
