@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "engine/resources/ResourceFolder.h"
+
 namespace {
 
 constexpr std::pair<std::string_view, SystemLanguage> kLanguages[] = {
@@ -43,14 +45,13 @@ Vec2 ScreenSize(const std::string& text) {
 
 HostSettings PlaytestOptions::ToHostSettings(const std::string& throwAwayDir) const {
   namespace fs = std::filesystem;
-  const HostSettings settings{
-      .dataDir = fs::absolute(dataDir.empty() ? throwAwayDir : dataDir),
-      .resourceDir = fs::read_symlink("/proc/self/exe").parent_path() / "resources",
-      .screenSize = ScreenSize(screen),
-      .language = LanguageNamed(language),
-      .seed = seed,
-      .offline = true,
-      .developer = developer};
+  const HostSettings settings{.dataDir = fs::absolute(dataDir.empty() ? throwAwayDir : dataDir),
+                              .resourceDir = FindResourceFolder(),
+                              .screenSize = ScreenSize(screen),
+                              .language = LanguageNamed(language),
+                              .seed = seed,
+                              .offline = true,
+                              .developer = developer};
   std::error_code error;
   fs::create_directories(settings.dataDir, error);
   if (error) throw UsageError(fmt::format("--data-dir: '{}': {}", dataDir, error.message()));

@@ -24,13 +24,19 @@ int Frames(float seconds) { return std::lround(seconds / HeadlessHost::kFrameSec
 
 Vec2 OnScreen(Vec2 point) { return glm::clamp(point, Vec2(0), Application::ScreenSize()); }
 
-// The way from `point` in which a second finger has room, and comes down on nothing else.
-Vec2 PinchDirection(Vec2 point, float firstGap, float widestGap) {
+// The way from `point` in which a second finger has room, and meets the fewest other things.
+Vec2 PinchDirection(Vec2 point, float firstGap, float lastGap) {
   const Node* pinched = PointerDispatch::TouchedAt(point);
   const auto merit = [&](Vec2 direction) {
-    const Node* touched = PointerDispatch::TouchedAt(OnScreen(point + direction * firstGap));
-    const float room = glm::distance(point, OnScreen(point + direction * widestGap));
-    return std::pair(std::lround(room), touched == pinched ? 2 : touched ? 0 : 1);
+    const auto at = [&](float gap) { return OnScreen(point + direction * gap); };
+    int clearSteps = 0;
+    for (float share : {0.f, 0.25f, 0.5f, 0.75f, 1.f}) {
+      const Node* touched = PointerDispatch::TouchedAt(at(std::lerp(firstGap, lastGap, share)));
+      // The start counts most, since what the finger comes down on gets dragged.
+      if (!touched || touched == pinched) clearSteps += share == 0 ? 5 : 1;
+    }
+    const float room = glm::distance(point, at(std::max(firstGap, lastGap)));
+    return std::pair(std::lround(room), clearSteps);
   };
   Vec2 best(1, 0);
   for (int degrees = 45; degrees < 360; degrees += 45) {
@@ -94,7 +100,7 @@ void Player::Drag(Vec2 from, Vec2 to, float seconds) {
 void Player::Pinch(Vec2 point, float factor) {
   const float firstGap = kPinchGap * ScreenScale() / std::min(factor, 1.f);
   const float lastGap = firstGap * factor;
-  const Vec2 direction = PinchDirection(point, firstGap, std::max(firstGap, lastGap));
+  const Vec2 direction = PinchDirection(point, firstGap, lastGap);
   const int still = FreeFinger();
   Down(still, point);
   const int moving = FreeFinger();
