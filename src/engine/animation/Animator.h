@@ -15,6 +15,8 @@ class Animator : public Component {
   bool IsPlaying() const { return playing_; }
   // The clip that is playing or has ended; empty after Stop.
   const std::string& CurrentClip() const { return currentName_; }
+  // The seconds that one lap of the clip takes. An unknown name throws.
+  float LengthOf(const std::string& name) const { return clips.at(name).Lap(); }
 
   void OnEnable() override;
   void Update() override;

@@ -4,6 +4,7 @@
 
 #include <stdexcept>
 
+#include "engine/base/Owned.h"
 #include "engine/draw/raster/CairoCanvas.h"
 #include "engine/draw/raster/Compose.h"
 
@@ -14,6 +15,13 @@ Vec2 PixelSize(const DrawList& frame) { return glm::max(glm::round(frame.screenS
 
 cairo_status_t Append(void* png, const unsigned char* bytes, unsigned count) {
   static_cast<std::string*>(png)->append(reinterpret_cast<const char*>(bytes), count);
+  return CAIRO_STATUS_SUCCESS;
+}
+
+cairo_status_t Take(void* rest, unsigned char* bytes, unsigned count) {
+  std::string_view& png = *static_cast<std::string_view*>(rest);
+  if (png.size() < count) return CAIRO_STATUS_READ_ERROR;
+  png.remove_prefix(png.copy(reinterpret_cast<char*>(bytes), count));
   return CAIRO_STATUS_SUCCESS;
 }
 
@@ -39,6 +47,21 @@ std::string EncodePng(const Bitmap& bitmap) {
     throw std::runtime_error(std::string("Cannot encode a PNG: ") + cairo_status_to_string(status));
   }
   return png;
+}
+
+std::optional<Bitmap> DecodePng(std::string_view png) {
+  const Owned<cairo_surface_t, cairo_surface_destroy> image(
+      cairo_image_surface_create_from_png_stream(Take, &png));
+  if (cairo_surface_status(image.get()) != CAIRO_STATUS_SUCCESS) return std::nullopt;
+  // Painted onto a raster, since a PNG may hold its pixels in another format.
+  Raster raster(cairo_image_surface_get_width(image.get()),
+                cairo_image_surface_get_height(image.get()));
+  {
+    CairoCanvas canvas(raster);
+    cairo_set_source_surface(canvas, image.get(), 0, 0);
+    cairo_paint(canvas);
+  }
+  return std::move(raster).ToBitmap();
 }
 
 }  // namespace Screenshot

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "engine/draw/DrawList.h"
 
@@ -12,5 +14,7 @@ Bitmap Render(const DrawList& frame);
 void WarmUp(const DrawList& frame);
 // The bytes of a PNG file.
 std::string EncodePng(const Bitmap& bitmap);
+// Nothing when the bytes are not a PNG file.
+std::optional<Bitmap> DecodePng(std::string_view png);
 
 }  // namespace Screenshot

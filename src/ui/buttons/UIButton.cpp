@@ -10,7 +10,7 @@ void UIButton::Awake() {
   Selectable::Awake();
   if (!_TweenNode) _TweenNode = node();
   _ScaleBase = _TweenNode->LocalScale();
-  _AngleBase = _TweenNode->LocalAngle();
+  _AngleBase = _TweenNode->Angle();
 }
 
 void UIButton::OnEnable() {

@@ -63,7 +63,7 @@ class UIButton : public Selectable {
   Tween ShakeTween();
   void Keep(UIButtonTweenType slot, Tween tween);
 
-  // The animated node at rest.
+  // The animated node at rest: its local scale, and its angle in the world.
   Vec2 _ScaleBase{1};
   float _AngleBase = 0;
   std::map<UIButtonTweenType, Tween> _ActiveTweens;

@@ -25,7 +25,7 @@ Tween ScaleBetween(Node* node, Vec2 from, Vec2 to, float seconds) {
 
 Tween TurnBetween(Node* node, float from, float to) {
   return tween::Value(node, from, to, kSwingSeconds,
-                      [node](float degrees) { node->SetLocalAngle(degrees); });
+                      [node](float degrees) { node->SetAngle(degrees); });
 }
 
 }  // namespace
@@ -35,7 +35,7 @@ void UIButton::InitTweeners() {
   _Inited = true;
   if (!_TweenNode) _TweenNode = node();
   _TweenNode->SetLocalScale(_ScaleBase);
-  _TweenNode->SetLocalAngle(_AngleBase);
+  _TweenNode->SetAngle(_AngleBase);
   BuildClickTweens();
   BuildStandbyTween();
   BuildAppearTween();

@@ -2,10 +2,8 @@
 
 #include <string>
 
-#include "engine/scene/Node.h"
-
-class Animator;
-class CustomImageText;
+#include "engine/animation/Animator.h"
+#include "ui/text/CustomImageText.h"
 
 // The toast: a short message on a plate that grows with it.
 class UIFloatText : public Component {
@@ -16,7 +14,9 @@ class UIFloatText : public Component {
   void SetHeight();
   void Update() override { SetHeight(); }
 
-  OptionalRef<CustomImageText> m_Text;
+  OptionalRef<CustomImageText> m_Text;  // Beside a Stack with `fitHeight`.
   Ref<Animator> _Animator;
   float m_Border = 40;  // The height added around the text.
+
+  SCENE_FIELDS(m_Text, _Animator, m_Border);
 };
