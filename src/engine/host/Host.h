@@ -5,7 +5,15 @@
 
 #include "engine/math/Rect.h"
 
-enum class RuntimePlatform { Android, IPhonePlayer, LinuxPlayer, Editor };
+enum class RuntimePlatform {
+  Android,
+  IPhonePlayer,
+  LinuxPlayer,
+  OSXPlayer,
+  WindowsPlayer,
+  WebGLPlayer,
+  Editor
+};
 
 enum class SystemLanguage {
   English,
