@@ -25,5 +25,7 @@ add_link_options(-Wl,--as-needed)
 
 if(SIDEWAYS_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -g1)
+  # With the sanitizers, GCC 12 gives this warning falsely inside <regex>.
+  add_compile_options(-Wno-maybe-uninitialized)
   add_link_options(-fsanitize=address,undefined)
 endif()
