@@ -6,7 +6,8 @@
 // must not be turned.
 class Mask : public Component {
  public:
-  float radius = 0;  // Of the corners.
+  float radius = 0;    // Of the corners.
+  float topInset = 0;  // Lowers the upper edge.
 
-  SCENE_FIELDS(radius);
+  SCENE_FIELDS(radius, topInset);
 };

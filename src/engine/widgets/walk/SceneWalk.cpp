@@ -24,7 +24,8 @@ void Apply(const Component& component, Surroundings& here) {
     here.blocksRaycasts &= group->blocksRaycasts;
   } else if (const auto* mask = dynamic_cast<const Mask*>(&component)) {
     const float radius = mask->radius * glm::length(here.toScreen.xAxis);
-    here.clip = Narrowed(here.clip, {here.toScreen.Bounds(here.rect), radius});
+    const Rect window{here.rect.min, here.rect.max - Vec2(0, mask->topInset)};
+    here.clip = Narrowed(here.clip, {here.toScreen.Bounds(window), radius});
   } else if (const auto* canvas = dynamic_cast<const Canvas*>(&component)) {
     here.sorting = {static_cast<int>(canvas->sortingLayer), canvas->sortingOrder};
   }

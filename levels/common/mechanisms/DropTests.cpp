@@ -1,0 +1,18 @@
+#include "levels/common/mechanisms/DropTests.h"
+
+#include "game/view/GameViewMgr.h"
+
+Rect LocalBox(const SceneObject* object) {
+  return Rect::Around(object->LocalPosition(), object->Size());
+}
+
+bool IsOver(const SceneObject* object, const SceneObject* target) {
+  return LocalBox(target).Contains(object->LocalPosition());
+}
+
+Rect PlayArea() { return GameViewMgr::View()->PlayArea(); }
+
+bool CrossesPlayArea(const SceneObject* object) {
+  const Rect box = LocalBox(object);
+  return box.Intersection(PlayArea()) != box;
+}

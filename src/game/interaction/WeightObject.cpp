@@ -1,0 +1,3 @@
+#include "game/interaction/WeightObject.h"
+
+REGISTER_COMPONENT(WeightObject);

@@ -1,0 +1,88 @@
+#include "game/level/BaseLevel.h"
+
+#include "core/events/EventDispatcherExtension.h"
+#include "engine/host/Host.h"
+#include "game/audio/MusicManager.h"
+#include "game/data/DataManager.h"
+#include "game/data/StringHelper.h"
+#include "game/level/WrongRightEffect.h"
+#include "game/view/GameViewMgr.h"
+#include "ui/localization/Localization.h"
+
+namespace {
+
+constexpr float kCompletionDelay = 1;
+constexpr int kFirstLevelWithSuggestion = 4;
+constexpr float kEagerSuggestionPeriod = 6;  // For a player who has never used a hint.
+constexpr float kCalmSuggestionPeriod = 30;
+
+}  // namespace
+
+void BaseLevel::Start() {
+  StartLevel();
+  EventDispatcherExtension::RegisterListener(this, EventID::CHANGE_LANGUAGE,
+                                             [this] { UpdateText(); });
+}
+
+void BaseLevel::StartLevel() {
+  EventDispatcherExtension::PostEvent(this, EventID::START_LEVEL);
+  UpdateText();
+  if (ID < kFirstLevelWithSuggestion) return;
+  const float period =
+      DataManager::SuggestedHint() ? kCalmSuggestionPeriod : kEagerSuggestionPeriod;
+  _disposeHand = Every(period, [] { GameViewMgr::View()->SuggestHint(); });
+}
+
+void BaseLevel::RightAnswer() {
+  if (std::exchange(solved_, true)) return;
+  WrongRightEffect::Instance()->Right();
+  onSolved.Invoke();
+  _completeCountDown = After(kCompletionDelay, [this] { CompleteLevel(); });
+}
+
+void BaseLevel::WrongAnswer() {
+  if (DataManager::OnVibration()) Host::Current().Vibrate();
+  WrongRightEffect::Instance()->Wrong();
+}
+
+void BaseLevel::CompleteLevel() {
+  if (std::exchange(completed_, true)) return;
+  solved_ = true;
+  MusicManager::Instance()->PlayWinSound();
+  DataManager::SetLevelPassed(ID, true);
+  EventDispatcherExtension::PostEvent(this, EventID::COMPLETE_LEVEL);
+  DisposeHand();
+}
+
+void BaseLevel::UseHint() { NoteHintUsed(); }
+
+void BaseLevel::NoteHintUsed() {
+  if (DataManager::SuggestedHint()) return;
+  DataManager::SetSuggestedHint(true);
+  DisposeHand();
+}
+
+std::string BaseLevel::KeyQuestion() const { return StringHelper::QuestionLevel(IDQuestion); }
+std::string BaseLevel::KeyHint() const { return StringHelper::HintLevel(IDQuestion); }
+std::string BaseLevel::KeyTips() const { return StringHelper::TipsLevel(IDQuestion); }
+
+void BaseLevel::DisposeHand() { _disposeHand.Dispose(); }
+
+void BaseLevel::UpdateText() {
+  if (txtQuestion) txtQuestion->text = Localization::Get(KeyQuestion());
+  ShowTitle(ID);
+}
+
+void BaseLevel::ShowTitle(int number) {
+  if (txtName) txtName->text = fmt::format("{} {}", Localization::Get("lb_level"), number);
+}
+
+void BaseLevel::ResetLevel() { GameViewMgr::View()->Btn_Reset(); }
+
+void BaseLevel::RightOnTap(const std::vector<Ref<Button>>& buttons) {
+  for (const auto& button : buttons) button->onClick.AddListener(this, [this] { RightAnswer(); });
+}
+
+void BaseLevel::WrongOnTap(const std::vector<Ref<Button>>& buttons) {
+  for (const auto& button : buttons) button->onClick.AddListener(this, [this] { WrongAnswer(); });
+}

@@ -1,0 +1,131 @@
+#include "game/view/GameView01.h"
+
+#include "config/GameDataMgr.h"
+#include "core/events/EventDispatcherExtension.h"
+#include "engine/templates/Template.h"
+#include "game/data/DataManager.h"
+#include "game/data/StringHelper.h"
+#include "game/start/GameMgr.h"
+
+REGISTER_COMPONENT(GameView01);
+
+namespace {
+
+constexpr float kLevelScale = 0.9f;
+constexpr float kHandSeconds = 2;
+constexpr int kFirstLevelWithAdverts = 4;
+
+const LevelCfg& Levels() { return *GameMgr::Instance()->dataContains->dataLevels; }
+int LevelCount() { return Levels().datas->size(); }
+
+}  // namespace
+
+void GameView01::Awake() {
+  using EventDispatcherExtension::RegisterListener;
+  RegisterListener(this, EventID::START_LEVEL,
+                   [] { StringHelper::LogInColor("OnHandleStartLevel", ColorString::yellow); });
+  RegisterListener(this, EventID::COMPLETE_LEVEL, [this] { OnHandleCompleteLevel(); });
+  RegisterListener(this, EventID::HINT_CHANGE, [this] { ShowKeyCount(); });
+}
+
+void GameView01::OnEnable() { ShowKeyCount(); }
+
+void GameView01::StartLevel(int _level, bool isShowAd) {
+  Time::SetScale(1);
+  if (DataManager::GetLevelUnlocked(_level)) {
+    nowLevel = _level;
+    const int id = _level <= LevelCount() ? _level : 1;
+    DataManager::SetCurrentLevel(id);
+    RemoveLevel();
+    const std::string name = Levels().GetLevel(id)->NAME_LEVEL;
+    Debug::Info("nameLevel {}", name);
+    pendingLevel_ = After(0, [this, id, name] { CreateLevel(id, name); });
+  }
+  if (_level >= kFirstLevelWithAdverts && isShowAd) GameMgr::Instance()->ShowInterstitial();
+}
+
+// Also forgets a level that is about to be built, so that two starts in a frame make one level.
+void GameView01::RemoveLevel() {
+  pendingLevel_.Dispose();
+  if (currentLevel) currentLevel->node()->Destroy();
+  DisableHand();
+}
+
+void GameView01::CreateLevel(int id, const std::string& name) {
+  SetActive(true);
+  currentLevel = Template::Load("Levels/" + name).Instantiate(m_LevelParent)->Get<BaseLevel>();
+  currentLevel->ID = id;
+  currentLevel->SetLocalScale(kLevelScale);
+  m_UIObj->SetActive(true);
+}
+
+void GameView01::NextLevel() {
+  const int next = DataManager::CurrentLevel() + 1;
+  if (next > LevelCount()) {
+    StringHelper::LogInColor("Out of max level ! Please Update !!!", ColorString::red);
+    StartLevel(1, true);
+    return;
+  }
+  if (next >= DataManager::GetHighestLevelUnlocked()) DataManager::SetLevelUnlocked(next);
+  StartLevel(next, true);
+  CheckShowRate(next);
+}
+
+void GameView01::CloseGame() {
+  RemoveLevel();
+  m_UIObj->SetActive(false);
+  SetActive(false);
+}
+
+void GameView01::Btn_Hint() { UseHint(kHintPrice, ReasonUseHint::Suggest); }
+void GameView01::Btn_Skip() {}
+void GameView01::Btn_Reset() { StartLevel(nowLevel, false); }
+void GameView01::Btn_Pause() {}
+
+void GameView01::UseHint(int value, ReasonUseHint _reasonUseHint) {
+  if (_reasonUseHint == ReasonUseHint::SkipLevel) {
+    DataManager::AddHint(-value);
+    NextLevel();
+  } else if (!currentLevel) {
+    return;  // The frame between two levels.
+  } else if (DataManager::IsLevelBuyHint(currentLevel->ID)) {
+    currentLevel->UseHint();
+  } else if (DataManager::Hint() >= value) {
+    BuyHint(value);
+  }
+}
+
+// The save at the end of this frame takes the spent key and the paid flag together.
+void GameView01::BuyHint(int price) {
+  DataManager::SetLevelBuyHint(currentLevel->ID);
+  DataManager::AddHint(-price);
+  currentLevel->UseHint();
+}
+
+void GameView01::ShowKeyCount() { m_HitText->text = std::to_string(DataManager::Hint()); }
+
+void GameView01::OnHandleCompleteLevel() {
+  StringHelper::LogInColor("OnHandleCompleteLevel", ColorString::yellow);
+  DisableHand();
+}
+
+void GameView01::ShowHand(const SceneObject* rectTransform) {
+  hand->SetActive(true);
+  hand->SetPosition(rectTransform->Position());
+  _disposeHand = After(kHandSeconds, [this] { hand->SetActive(false); });
+}
+
+void GameView01::SuggestHint() { ShowHand(m_HitText); }
+
+void GameView01::DisableHand() {
+  hand->SetActive(false);
+  _disposeHand.Dispose();
+}
+
+void GameView01::CheckShowRate(int) {}
+void GameView01::Rate() {}
+
+Rect GameView01::PlayArea() const {
+  return {{BoundLeft->LocalPosition().x, BoundBottom->LocalPosition().y},
+          {BoundRight->LocalPosition().x, BoundTop->LocalPosition().y}};
+}

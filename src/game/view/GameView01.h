@@ -1,0 +1,59 @@
+#pragma once
+
+#include "game/level/BaseLevel.h"
+
+enum class ReasonUseHint { Suggest, SkipLevel };
+
+// The screen around a level: it builds and replaces the level, and is where keys are spent.
+class GameView01 : public Component {
+ public:
+  static constexpr int kHintPrice = 1;
+  static constexpr int kSkipPrice = 2;
+
+  void Awake() override;
+  void OnEnable() override;
+
+  // If the level is unlocked, removes the running one now and builds this one in the next frame.
+  void StartLevel(int _level, bool isShowAd);
+  // Unlocks and starts the following level; after the last comes the first.
+  void NextLevel();
+  void CloseGame();
+
+  void Btn_Hint();
+  void Btn_Skip();
+  void Btn_Reset();
+  void Btn_Pause();
+  // Pays `value` keys for the hint, once for each level, or for a skip.
+  void UseHint(int value, ReasonUseHint _reasonUseHint);
+
+  // Points at the target for two seconds.
+  void ShowHand(const SceneObject* rectTransform);
+  void SuggestHint();
+  void DisableHand();
+
+  void CheckShowRate(int levelPass);
+  void Rate();
+
+  // The card, in the units of a level.
+  Rect PlayArea() const;
+
+  Ref<Node> BoundTop, BoundBottom, BoundLeft, BoundRight;  // On the edges of the card.
+  Ref<BaseLevel> currentLevel;
+
+ private:
+  void RemoveLevel();
+  void CreateLevel(int id, const std::string& name);
+  void BuyHint(int price);
+  void ShowKeyCount();
+  void OnHandleCompleteLevel();
+
+  Ref<Node> m_LevelParent, m_UIObj, hand;
+  Ref<Text> m_HitText;  // The number of keys.
+  int nowLevel = 0;
+  Subscription _disposeHand;
+  Subscription pendingLevel_;
+
+  SCENE_FIELDS(m_LevelParent, m_UIObj, m_HitText, hand, BoundTop, BoundBottom, BoundLeft,
+               BoundRight);
+  SCENE_METHODS(Btn_Hint, Btn_Skip, Btn_Reset, Btn_Pause);
+};
