@@ -4,10 +4,7 @@
 #include <utility>
 
 LogWatch::LogWatch(bool showInfo)
-    : listener_([this, showInfo](LogLevel level, const std::string& line) {
-        if (level == LogLevel::Info && !showInfo) return;
-        constexpr const char* kLabels[] = {"info", "warning", "error"};
-        fmt::print(stderr, "{}: {}\n", kLabels[static_cast<int>(level)], line);
+    : printer_(showInfo), listener_([this](LogLevel level, const std::string& line) {
         const std::lock_guard lock(mutex_);
         if (level == LogLevel::Error && !firstError_) firstError_ = line;
       }) {}

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "engine/base/Debug.h"
+#include "engine/base/LogPrinter.h"
 
 // Shows the game's log on the standard error stream, and remembers that it held an error.
 class LogWatch {
@@ -17,5 +17,6 @@ class LogWatch {
  private:
   std::mutex mutex_;
   std::optional<std::string> firstError_;
+  LogPrinter printer_;
   Debug::Listener listener_;
 };

@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "engine/resources/ResourceFolder.h"
+#include "engine/host/ScreenSize.h"
 
 namespace {
 
@@ -32,13 +33,11 @@ SystemLanguage LanguageNamed(const std::string& name) {
 }
 
 Vec2 ScreenSize(const std::string& text) {
-  int width = 0, height = 0;
-  char extra;
-  const bool isRead = std::sscanf(text.c_str(), "%5dx%5d%c", &width, &height, &extra) == 2;
-  if (!isRead || std::min(width, height) < 100 || std::max(width, height) > 8192) {
-    throw UsageError(fmt::format("--screen: expected WxH, each from 100 to 8192, not '{}'", text));
+  try {
+    return ParseScreenSize(text);
+  } catch (const std::invalid_argument& error) {
+    throw UsageError(fmt::format("--screen: {}", error.what()));
   }
-  return Vec2(width, height);
 }
 
 }  // namespace

@@ -1,0 +1,123 @@
+#include "engine/window/phone/StandInPhone.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+#include "engine/audio/Audio.h"
+#include "engine/input/InputFeed.h"
+#include "engine/window/phone/FingerMark.h"
+
+namespace {
+
+constexpr int kMouseFinger = 0, kFirstPinchFinger = 1, kFirstLeftFinger = 3;
+constexpr float kPixelsPerNotch = 40;
+constexpr float kVolumeSteps = 15;  // As on a phone's music stream.
+constexpr float kVibrationSeconds = 0.3f;
+constexpr float kTremblePixels = 7;
+constexpr float kTrembleRate = 110;  // Radians a second.
+
+void StepVolume(int steps) {
+  const float step = std::round(Audio::MasterVolume() * kVolumeSteps) + steps;
+  Audio::SetMasterVolume(std::clamp(step / kVolumeSteps, 0.f, 1.f));
+}
+
+}  // namespace
+
+StandInPhone::StandInPhone() : pinch_(kFirstPinchFinger) {}
+
+void StandInPhone::Press(Control control) {
+  held_.Set(control, true);
+  switch (control) {
+    case Control::Pinch:
+    case Control::LeaveFinger:
+      nextClick_ = nextClick_ == control ? std::nullopt : std::optional(control);
+      return;
+    case Control::VolumeUp:
+      return StepVolume(1);
+    case Control::VolumeDown:
+      return StepVolume(-1);
+    case Control::Back:
+      return InputFeed::KeyDown(Key::Escape);
+    default:
+      return motion_.Begin(control);
+  }
+}
+
+void StandInPhone::Release(Control control) {
+  if (control == Control::Back && held_.Has(control)) InputFeed::KeyUp(Key::Escape);
+  held_.Set(control, false);
+}
+
+void StandInPhone::MouseDown(Vec2 point, bool pinch) {
+  MouseUp();
+  const std::optional<Control> chosen = std::exchange(nextClick_, std::nullopt);
+  if (chosen == Control::LeaveFinger) return ToggleFinger(point);
+  pinch_.Stop();
+  drag_ = pinch || chosen == Control::Pinch ? Drag::Pinch : Drag::Finger;
+  dragStart_ = dragLast_ = point;
+  if (drag_ == Drag::Finger) InputFeed::FingerDown(kMouseFinger, point);
+}
+
+void StandInPhone::MouseMove(Vec2 point) {
+  const Vec2 moved = point - std::exchange(dragLast_, point);
+  if (drag_ == Drag::Finger) InputFeed::FingerMove(kMouseFinger, point);
+  if (drag_ == Drag::Pinch) pinch_.Spread(dragStart_, moved.x + moved.y);
+}
+
+void StandInPhone::MouseUp() {
+  if (std::exchange(drag_, Drag::None) == Drag::Finger) InputFeed::FingerUp(kMouseFinger);
+}
+
+void StandInPhone::ToggleFinger(Vec2 point) {
+  for (const auto& [fingerId, mark] : leftFingers_) {
+    if (glm::distance(mark, point) > FingerMark::kRadius) continue;
+    InputFeed::FingerUp(fingerId);
+    leftFingers_.erase(int(fingerId));
+    return;
+  }
+  for (int fingerId = kFirstLeftFinger; fingerId < kFirstFreeFingerId; ++fingerId) {
+    if (leftFingers_.emplace(fingerId, point).second) return InputFeed::FingerDown(fingerId, point);
+  }
+}
+
+void StandInPhone::TurnWheel(Vec2 point, float notches) {
+  if (drag_ != Drag::None || InputFeed::Scroll(point, notches)) return;
+  pinch_.Spread(point, notches * kPixelsPerNotch);
+}
+
+void StandInPhone::Vibrate() { vibrationSeconds_ = kVibrationSeconds; }
+
+void StandInPhone::LetGo() {
+  if (std::exchange(drag_, Drag::None) == Drag::Finger) InputFeed::FingerCancel(kMouseFinger);
+  for (const auto& [fingerId, mark] : leftFingers_) InputFeed::FingerCancel(fingerId);
+  leftFingers_.clear();
+  pinch_.Stop();
+  Release(Control::Back);
+  held_ = {};
+}
+
+void StandInPhone::Step(float seconds) {
+  pinch_.Step(seconds);
+  motion_.Step(seconds, held_);
+  const PhonePose& pose = motion_.Pose();
+  InputFeed::SetAcceleration(sensor_ && pose == PhonePose() ? *sensor_ : pose.Acceleration());
+  vibrationSeconds_ = std::max(0.f, vibrationSeconds_ - seconds);
+}
+
+PhoneStatus StandInPhone::Status() const {
+  PhoneStatus status{held_ | motion_.Active(), motion_.Pose(), Audio::MasterVolume()};
+  if (nextClick_) status.lit.Set(*nextClick_, true);
+  return status;
+}
+
+std::vector<Vec2> StandInPhone::FingerMarks() const {
+  std::vector<Vec2> marks = pinch_.Points();
+  for (const auto& [fingerId, mark] : leftFingers_) marks.push_back(mark);
+  return marks;
+}
+
+Vec2 StandInPhone::Tremble() const {
+  const float strength = kTremblePixels * vibrationSeconds_ / kVibrationSeconds;
+  return {strength * std::sin(vibrationSeconds_ * kTrembleRate), 0};
+}

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <map>
+#include <optional>
+#include <vector>
+
+#include "engine/window/phone/PhoneMotion.h"
+#include "engine/window/phone/PinchFingers.h"
+
+// What the control strip shows of the phone.
+struct PhoneStatus {
+  ControlSet lit;
+  PhonePose pose;
+  float volume = 1;
+  bool operator==(const PhoneStatus&) const = default;
+};
+
+// Makes a phone's fingers, sensors and buttons out of a mouse and a keyboard, and feeds them to the
+// engine. Points are screen pixels.
+class StandInPhone {
+ public:
+  // Finger ids from this one up are left to a real touch screen.
+  static constexpr int kFirstFreeFingerId = 11;
+
+  StandInPhone();
+
+  void Press(Control control);
+  void Release(Control control);
+
+  // The left button: a finger, or with `pinch` two that part as the mouse goes up or right.
+  void MouseDown(Vec2 point, bool pinch = false);
+  void MouseMove(Vec2 point);
+  void MouseUp();
+  // Leaves a finger down at `point`, or lifts the one that was left there.
+  void ToggleFinger(Vec2 point);
+  // Scrolls what is at `point` or, if nothing there scrolls, pinches it.
+  void TurnWheel(Vec2 point, float notches);
+
+  // A real accelerometer, which is obeyed whenever no control is moving the phone.
+  void SetSensorReading(Vec3 acceleration) { sensor_ = acceleration; }
+  void Vibrate();
+  // Lifts every finger without a click, and releases every control.
+  void LetGo();
+  // Before each frame of the engine.
+  void Step(float seconds);
+
+  PhoneStatus Status() const;
+  // The fingers that are down with no mouse pointer to show where.
+  std::vector<Vec2> FingerMarks() const;
+  // How far the vibration has the picture off its place.
+  Vec2 Tremble() const;
+
+ private:
+  enum class Drag { None, Finger, Pinch };
+
+  ControlSet held_;
+  std::optional<Control> nextClick_;  // Pinch or LeaveFinger.
+  Drag drag_ = Drag::None;
+  Vec2 dragStart_{0}, dragLast_{0};
+  std::map<int, Vec2> leftFingers_;  // By finger id.
+  PinchFingers pinch_;
+  PhoneMotion motion_;
+  std::optional<Vec3> sensor_;
+  float vibrationSeconds_ = 0;
+};

@@ -1,0 +1,96 @@
+#include "engine/input/Input.h"
+#include "engine/window/phone/StandInPhone.h"
+#include "tests/support/EngineTest.h"
+
+namespace {
+
+constexpr Vec3 kUpright{0, -1, 0};
+
+class StandInPhoneTest : public EngineTest {
+ protected:
+  void Frames(
+      int count, float seconds = 1.f / 60, const std::function<void()>& each = [] {}) {
+    for (int i = 0; i < count; ++i) {
+      phone.Step(seconds);
+      engine->Step(seconds);
+      each();
+    }
+  }
+
+  void Tap(Control control) {
+    phone.Press(control);
+    phone.Release(control);
+  }
+
+  StandInPhone phone;
+};
+
+TEST_F(StandInPhoneTest, TheWheelPinchesSmoothlyCloseToThePointerAndNeverClicks) {
+  for (const float notches : {5.f, -5.f, 12.f}) {
+    phone.TurnWheel({300, 500}, notches);
+    float parted = 0;
+    Frames(90, 1.f / 60, [&] {
+      const std::vector<Touch>& touches = Input::Touches();
+      if (touches.empty()) return;
+      ASSERT_EQ(touches.size(), 2u);
+      EXPECT_NE(touches[0].phase, TouchPhase::Ended);
+      EXPECT_LE(glm::distance(touches[0].position, Vec2(300, 500)), 120);
+      const float step = touches[1].deltaPosition.x - touches[0].deltaPosition.x;
+      EXPECT_LT(std::abs(step), std::abs(notches) * 10);
+      parted += step;
+    });
+    EXPECT_NEAR(parted, notches * 40, 1);
+    EXPECT_TRUE(Input::Touches().empty());
+  }
+}
+
+TEST_F(StandInPhoneTest, TheBriefestPressMovesThePhoneFarEnoughAtAnyFrameRate) {
+  const std::pair<Control, bool (*)(Vec3)> cases[] = {
+      {Control::Shake, [](Vec3 a) { return glm::dot(a, a) >= 12; }},
+      {Control::TiltLeft, [](Vec3 a) { return a.x <= -0.5f; }},
+      {Control::TiltRight, [](Vec3 a) { return a.x >= 0.5f; }},
+      {Control::TiltForward, [](Vec3 a) { return a.z <= -0.5f; }},
+      {Control::TiltBack, [](Vec3 a) { return a.z >= 0.5f; }},
+      {Control::Flip, [](Vec3 a) { return a.y >= 0.9f; }}};
+  for (const int rate : {60, 7, 1}) {
+    for (const auto& movement : cases) {
+      bool reached = false;
+      Tap(movement.first);
+      Frames(3 * rate, 1.f / rate, [&] { reached |= movement.second(Input::Acceleration()); });
+      EXPECT_TRUE(reached) << int(movement.first) << " at " << rate;
+      EXPECT_EQ(Input::Acceleration(), kUpright);
+    }
+  }
+}
+
+TEST_F(StandInPhoneTest, AHeldTiltOverridesTheRealSensor) {
+  phone.SetSensorReading({0, 0, -1});
+  phone.Press(Control::TiltRight);
+  Frames(200);
+  EXPECT_GE(Input::Acceleration().x, 0.5f);
+  phone.LetGo();
+  Frames(30);
+  EXPECT_EQ(Input::Acceleration(), Vec3(0, 0, -1));
+}
+
+TEST_F(StandInPhoneTest, TheStripsFingerButtonHoldsForOneClick) {
+  Tap(Control::LeaveFinger);
+  EXPECT_TRUE(phone.Status().lit.Has(Control::LeaveFinger));
+  for (const Vec2 point : {Vec2(100, 100), Vec2(400, 400)}) {
+    phone.MouseDown(point);
+    phone.MouseUp();
+    Frames(3);
+  }
+  ASSERT_EQ(Input::Touches().size(), 1u);
+  EXPECT_THAT(phone.FingerMarks(), testing::ElementsAre(Vec2(100, 100)));
+}
+
+TEST_F(StandInPhoneTest, AVibrationDiesAway) {
+  phone.Vibrate();
+  Frames(1);
+  EXPECT_NE(phone.Tremble(), Vec2(0));
+  Frames(30);
+  EXPECT_EQ(phone.Tremble(), Vec2(0));
+}
+
+}  // namespace
