@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <random>
 
+#include "device/Device.h"
 #include "engine/base/LogPrinter.h"
 #include "engine/host/ScreenSize.h"
 #include "engine/resources/ResourceFolder.h"
@@ -53,7 +54,10 @@ HostSettings Completed(HostSettings settings) {
   return settings;
 }
 
-void Boot(Engine& engine) { engine.Boot("Main"); }
+void Boot(Engine& engine) {
+  device::Install();
+  engine.Boot("Main");
+}
 
 }  // namespace
 

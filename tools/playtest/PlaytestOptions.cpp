@@ -6,8 +6,8 @@
 #include <cstdio>
 #include <filesystem>
 
-#include "engine/resources/ResourceFolder.h"
 #include "engine/host/ScreenSize.h"
+#include "engine/resources/ResourceFolder.h"
 
 namespace {
 
