@@ -1,0 +1,12 @@
+#pragma once
+
+#include <vector>
+
+#include "tools/pack/packer/Levels.h"
+#include "tools/pack/packer/TextTable.h"
+
+// Builds every scene of the written tree in the running engine, and looks up the text keys that it
+// uses. Those under common/ and pieces/ may link and call outwards, so they are built only as part
+// of the scenes that use them.
+void CheckScenes(const ResourceTree& tree, const std::vector<Level>& levels, const TextTable& texts,
+                 Faults& faults);
