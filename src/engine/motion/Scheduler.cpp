@@ -95,6 +95,11 @@ void Step() {
 
 void StepEndOfFrame() {
   AdvanceThose([](const Task& task) { return task.atEndOfFrame; });
+  FreeEnded();
+}
+
+void FreeEnded() {
+  if (RunState<Tasks>().current) return;
   // Freed only once the list is whole again, since a routine's locals may start another.
   auto& tasks = RunState<Tasks>().all;
   const auto before = tasks;

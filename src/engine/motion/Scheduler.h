@@ -25,6 +25,8 @@ void ResumeCurrentAtEndOfFrame();
 
 void Step();
 void StepEndOfFrame();
+// Destroys the routines that have ended or been stopped, unless one is running.
+void FreeEnded();
 void Clear();
 
 }  // namespace Scheduler

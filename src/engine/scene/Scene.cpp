@@ -1,5 +1,7 @@
 #include "engine/scene/Scene.h"
 
+#include <algorithm>
+
 #include "engine/scene/SceneGraph.h"
 
 namespace Scene {
@@ -25,10 +27,11 @@ std::vector<Node*> ActiveNodes() {
 
 Node* Find(std::string_view path) {
   const size_t slash = path.find('/');
-  for (Node* node : ActiveNodes()) {
+  const std::vector<Node*> active = ActiveNodes();
+  for (Node* node : active) {
     if (node->name != path.substr(0, slash)) continue;
     Node* match = slash == path.npos ? node : node->Find(path.substr(slash + 1));
-    if (match && match->ActiveInHierarchy()) return match;
+    if (std::ranges::count(active, match)) return match;
   }
   return nullptr;
 }

@@ -2,6 +2,7 @@
 
 #include "engine/base/Debug.h"
 #include "engine/base/RunState.h"
+#include "engine/motion/Scheduler.h"
 
 SceneGraph& SceneGraph::Current() { return RunState<SceneGraph>(); }
 
@@ -32,6 +33,8 @@ void SceneGraph::FreeDoomed() {
       Component* component = doomed;
       if (!component) continue;
       Retire(*component);
+      component->StopAllRoutines();
+      Scheduler::FreeEnded();
       std::erase_if(component->node()->components_,
                     [component](const auto& each) { return each.get() == component; });
     }
@@ -54,10 +57,12 @@ void SceneGraph::Retire(Component& component) {
   if (component.awake_) Debug::Guarded([&] { component.OnDestroy(); });
 }
 
-// Every callback of the subtree runs while all of it is still there.
+// Every callback of the subtree, and the destructors of its routines' locals, run while all of it
+// is still there.
 void SceneGraph::Free(Node* node) {
   node->SetActive(false);
   for (Component* component : node->GetAllInChildren<Component>(true)) Retire(*component);
+  Scheduler::FreeEnded();
   std::erase(node->Siblings(), node);
   const std::vector<Node*> subtree = node->Subtree(true);
   for (Node* each : subtree) {
