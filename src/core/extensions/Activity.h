@@ -1,6 +1,9 @@
 #pragma once
 
-#include "engine/scene/SceneObject.h"
+#include <vector>
+
+#include "engine/base/Debug.h"
+#include "engine/scene/Node.h"
 
 // Switching nodes on and off.
 namespace CommonExtensions {
@@ -10,6 +13,17 @@ template <class Handle>
 Handle SetActiveTry(Handle object, bool value) {
   if (object && object->ActiveSelf() != value) object->SetActive(value);
   return object;
+}
+
+inline void SetActive(SceneObject* graphic, bool value) { SetActiveTry(graphic, value); }
+
+// An empty entry is logged and passed over.
+template <class T>
+void ToggleVisible(const std::vector<Ref<T>>& objects, bool visible) {
+  for (const Ref<T>& object : objects) {
+    if (SetActiveTry(object, visible)) continue;
+    Debug::Error("ToggleChildVisibleFail{}Null", std::same_as<T, Node> ? "" : " ");
+  }
 }
 
 }  // namespace CommonExtensions

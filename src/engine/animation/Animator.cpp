@@ -27,6 +27,12 @@ void Animator::Play(const std::string& name) {
 
 void Animator::PlayDefault() { Play(clips.size() == 1 ? clips.begin()->first : play.text); }
 
+void Animator::SkipToEnd() {
+  if (!playing_) return;
+  time_ = current_->Lap();
+  Show(time_);
+}
+
 void Animator::Stop() {
   ++changes_;
   playing_ = false;

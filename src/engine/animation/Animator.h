@@ -9,6 +9,8 @@ class Animator : public Component {
   void Play(const std::string& name);
   // Plays the scene's `play` clip, or else the only one.
   void PlayDefault();
+  // Shows the end of the playing clip's lap, which then ends in the next update.
+  void SkipToEnd();
   // Puts everything back as it was before the clip.
   void Stop();
   // False once a clip has ended, though its last pose is held.
