@@ -102,6 +102,7 @@ void UIMgr::SetCameraSize(Camera* camera, bool isPad) const {
 }
 
 void UIMgr::PlayTrans(std::function<void()> middle) {
+  transitionImg->SetActive(true);
   const Tween slide = SlideTo(transitionImg, -CurtainUp(), time);
   if (middle) slide.Then(std::move(middle));
 }
