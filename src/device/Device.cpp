@@ -1,9 +1,15 @@
 #include "device/Device.h"
 
+#include "device/analytics/LoggedAnalytics.h"
+#include "device/java/PhoneBridge.h"
 #include "engine/base/Services.h"
 
 namespace device {
 
-void Install() {}
+void Install() {
+  Services::Provide<JavaBridge>(std::make_shared<PhoneBridge>());
+  Services::Provide<W_SDK::UsagePackage>(std::make_shared<LoggedUsage>());
+  Services::Provide<W_SDK::EventPackage>(std::make_shared<LoggedEvents>());
+}
 
 }  // namespace device

@@ -6,6 +6,7 @@
 
 #include "config/GameDataMgr.h"
 #include "core/events/EventDispatcherExtension.h"
+#include "device/Device.h"
 #include "engine/audio/Audio.h"
 #include "engine/scene/Scene.h"
 #include "engine/storage/PlayerPrefs.h"
@@ -46,6 +47,7 @@ std::string OpenScreens() {
 }  // namespace
 
 void BeforeBoot(const PlaytestOptions& options) {
+  device::Install();
   if (!options.language.empty()) PlayerPrefs::SetString("Language", options.language);
 }
 

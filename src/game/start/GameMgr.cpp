@@ -10,6 +10,7 @@
 #include "game/data/DataManager.h"
 #include "game/start/LogoTransition.h"
 #include "game/view/GameViewMgr.h"
+#include "sdk/WSDK.h"
 #include "ui/localization/Localization.h"
 #include "ui/root/UIMgr.h"
 #include "ui/windows/PopMgr.h"
@@ -30,6 +31,7 @@ void GameMgr::Init() {
   settings.multiTouchEnabled = true;
   tween::SetCapacity(500, 200);
   W_SDK::Loom::Initialize();
+  W_SDK::WSDK::Instance()->Init();
   Wendrel::Core::SqlMgr::Instance()->Init();
   StartRoutine(ILoad());
 }
