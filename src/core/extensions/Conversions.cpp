@@ -12,8 +12,7 @@ namespace {
 // Rewrites a bookkeeper's "¤2", "(2)" or "2-" as a plain number.
 std::string PlainNumber(std::string text) {
   constexpr std::string_view kCurrency = "¤";
-  if (const size_t at = text.find(kCurrency); at != text.npos)
-    text.replace(at, kCurrency.size(), " ");
+  if (const size_t at = text.find(kCurrency); at != text.npos) text.erase(at, kCurrency.size());
   const std::string_view number = NumberText::Trim(text);
   const auto withSign = [](char sign, std::string_view digits) {
     return fmt::format("{}{}", sign, NumberText::Trim(digits));
