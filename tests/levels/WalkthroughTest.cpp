@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/levels/LevelFolders.h"
+#include "tests/support/LevelFolders.h"
 #include "tools/playtest/Playtest.h"
 
 namespace {

@@ -1,16 +1,14 @@
-#include "tests/levels/LevelFolders.h"
+#include "tests/support/LevelFolders.h"
 
 #include <filesystem>
 
-#include "core/text/NumberText.h"
 #include "engine/storage/Files.h"
 #include "tests/support/EngineTest.h"
 
 std::vector<int> LevelNumbers() {
   std::vector<int> numbers;
   for (const auto& folder : std::filesystem::directory_iterator(SourcePath("levels"))) {
-    if (const auto number = NumberText::ParseInt(folder.path().filename().string()))
-      numbers.push_back(*number);
+    if (const int number = std::atoi(folder.path().filename().c_str())) numbers.push_back(number);
   }
   std::ranges::sort(numbers);
   return numbers;
