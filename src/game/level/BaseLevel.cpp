@@ -6,6 +6,7 @@
 #include "game/data/DataManager.h"
 #include "game/data/StringHelper.h"
 #include "game/level/WrongRightEffect.h"
+#include "game/rewards/LevelRewards.h"
 #include "game/view/GameViewMgr.h"
 #include "ui/localization/Localization.h"
 
@@ -52,6 +53,7 @@ void BaseLevel::CompleteLevel() {
   DataManager::SetLevelPassed(ID, true);
   EventDispatcherExtension::PostEvent(this, EventID::COMPLETE_LEVEL);
   DisposeHand();
+  OfferLevelRewards();
 }
 
 void BaseLevel::UseHint() { NoteHintUsed(); }

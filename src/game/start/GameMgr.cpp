@@ -8,6 +8,7 @@
 #include "engine/scene/FirstInstance.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "game/data/DataManager.h"
+#include "game/rewards/daily/DailyRewardPanel.h"
 #include "game/start/LogoTransition.h"
 #include "game/view/GameViewMgr.h"
 #include "sdk/WSDK.h"
@@ -67,7 +68,9 @@ void GameMgr::StartGame() {
   }
 }
 
-void GameMgr::ShowDailyReward() {}
+void GameMgr::ShowDailyReward() {
+  if (DailyRewardPanel::IsNewDay()) DailyRewardPanel::Open();
+}
 
 void GameMgr::StartLevel(int _level) { GameViewMgr::Instance()->StartLevel(_level); }
 void GameMgr::NextLevel() { GameViewMgr::View()->NextLevel(); }

@@ -3,6 +3,7 @@
 #include "config/GameConfig.h"
 #include "config/tables/LevelCfg.h"
 #include "engine/scene/Node.h"
+#include "game/rewards/completion/RewardAccumulate.h"
 
 // The records that the first scene sets, and the level table once it is loaded.
 class DataContains : public Component {
@@ -37,6 +38,7 @@ class GameMgr : public Component {
   void HackLevel();
 
   Ref<DataContains> dataContains;
+  Ref<RewardAccumulate> rewardAccumulate;
 
  private:
   void Init();
@@ -45,5 +47,5 @@ class GameMgr : public Component {
 
   bool resLoadOk = false;
 
-  SCENE_FIELDS(dataContains);
+  SCENE_FIELDS(dataContains, rewardAccumulate);
 };

@@ -5,7 +5,9 @@
 #include "engine/templates/Template.h"
 #include "game/data/DataManager.h"
 #include "game/data/StringHelper.h"
+#include "game/rewards/completion/CongratulationPanel.h"
 #include "game/start/GameMgr.h"
+#include "ui/localization/Localization.h"
 
 REGISTER_COMPONENT(GameView01);
 
@@ -57,6 +59,7 @@ void GameView01::CreateLevel(int id, const std::string& name) {
   currentLevel->ID = id;
   currentLevel->SetLocalScale(kLevelScale);
   m_UIObj->SetActive(true);
+  rewardLuckyGame->InitState();
 }
 
 void GameView01::NextLevel() {
@@ -106,6 +109,7 @@ void GameView01::ShowKeyCount() { m_HitText->text = std::to_string(DataManager::
 
 void GameView01::OnHandleCompleteLevel() {
   StringHelper::LogInColor("OnHandleCompleteLevel", ColorString::yellow);
+  CongratulationPanel::Setup(Localization::Get(currentLevel->KeyTips()));
   DisableHand();
 }
 

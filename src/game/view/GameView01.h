@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/level/BaseLevel.h"
+#include "game/rewards/lucky/RewardLuckyGame.h"
 
 enum class ReasonUseHint { Suggest, SkipLevel };
 
@@ -49,11 +50,12 @@ class GameView01 : public Component {
 
   Ref<Node> m_LevelParent, m_UIObj, hand;
   Ref<Text> m_HitText;  // The number of keys.
+  Ref<RewardLuckyGame> rewardLuckyGame;
   int nowLevel = 0;
   Subscription _disposeHand;
   Subscription pendingLevel_;
 
   SCENE_FIELDS(m_LevelParent, m_UIObj, m_HitText, hand, BoundTop, BoundBottom, BoundLeft,
-               BoundRight);
+               BoundRight, rewardLuckyGame);
   SCENE_METHODS(Btn_Hint, Btn_Skip, Btn_Reset, Btn_Pause);
 };

@@ -52,7 +52,7 @@ class BaseBox : public Component {
     };
     Ref<Box>& instance = RunState<Kept>().instance;
     if (!instance) instance = Build(path)->Get<Box>();
-    instance->Show();
+    instance->BaseBox::Show();  // An override may choose a form, which is up to the caller.
     return instance;
   }
 

@@ -1,0 +1,4 @@
+#pragma once
+
+// After a completed level: opens the lucky box or the daily reward, if it is time for either.
+void OfferLevelRewards();
