@@ -5,7 +5,9 @@
 #include "game/audio/MusicManager.h"
 #include "game/data/DataManager.h"
 #include "game/data/StringHelper.h"
+#include "game/hints/HintPanel.h"
 #include "game/level/WrongRightEffect.h"
+#include "game/rating/ViewFactory.h"
 #include "game/rewards/LevelRewards.h"
 #include "game/view/GameViewMgr.h"
 #include "ui/localization/Localization.h"
@@ -54,9 +56,13 @@ void BaseLevel::CompleteLevel() {
   EventDispatcherExtension::PostEvent(this, EventID::COMPLETE_LEVEL);
   DisposeHand();
   OfferLevelRewards();
+  ViewFactory::CheckShowRate(DataManager::CurrentLevel());
 }
 
-void BaseLevel::UseHint() { NoteHintUsed(); }
+void BaseLevel::UseHint() {
+  NoteHintUsed();
+  HintPanel::Setup(Localization::Get(KeyHint()));
+}
 
 void BaseLevel::NoteHintUsed() {
   if (DataManager::SuggestedHint()) return;

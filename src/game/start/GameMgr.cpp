@@ -8,6 +8,7 @@
 #include "engine/scene/FirstInstance.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "game/data/DataManager.h"
+#include "game/home/Window_Main.h"
 #include "game/rewards/daily/DailyRewardPanel.h"
 #include "game/start/LogoTransition.h"
 #include "game/view/GameViewMgr.h"
@@ -53,6 +54,7 @@ Routine GameMgr::IInit() {
   UIMgr::Instance()->Init();
   WindowMgr::Instance()->Init();
   PopMgr::Instance()->Init();
+  Window_Main::Open(*WindowMgr::Instance());
   co_await NextFrame();
 }
 

@@ -5,7 +5,11 @@
 #include "engine/templates/Template.h"
 #include "game/data/DataManager.h"
 #include "game/data/StringHelper.h"
+#include "game/hints/MoreHintPanel.h"
+#include "game/hints/SkipBox.h"
+#include "game/rating/ViewFactory.h"
 #include "game/rewards/completion/CongratulationPanel.h"
+#include "game/settings/PopPause.h"
 #include "game/start/GameMgr.h"
 #include "ui/localization/Localization.h"
 
@@ -81,9 +85,9 @@ void GameView01::CloseGame() {
 }
 
 void GameView01::Btn_Hint() { UseHint(kHintPrice, ReasonUseHint::Suggest); }
-void GameView01::Btn_Skip() {}
+void GameView01::Btn_Skip() { SkipBox::Setup(); }
 void GameView01::Btn_Reset() { StartLevel(nowLevel, false); }
-void GameView01::Btn_Pause() {}
+void GameView01::Btn_Pause() { PopPause::Open(); }
 
 void GameView01::UseHint(int value, ReasonUseHint _reasonUseHint) {
   if (_reasonUseHint == ReasonUseHint::SkipLevel) {
@@ -95,6 +99,10 @@ void GameView01::UseHint(int value, ReasonUseHint _reasonUseHint) {
     currentLevel->UseHint();
   } else if (DataManager::Hint() >= value) {
     BuyHint(value);
+  } else {
+    MoreHintPanel::Setup([this, value, level = currentLevel] {
+      if (level) BuyHint(value);  // If the level has gone meanwhile, the player keeps the key.
+    });
   }
 }
 
@@ -126,8 +134,8 @@ void GameView01::DisableHand() {
   _disposeHand.Dispose();
 }
 
-void GameView01::CheckShowRate(int) {}
-void GameView01::Rate() {}
+void GameView01::CheckShowRate(int levelPass) { ViewFactory::CheckShowRate(levelPass); }
+void GameView01::Rate() { ViewFactory::Rate(); }
 
 Rect GameView01::PlayArea() const {
   return {{BoundLeft->LocalPosition().x, BoundBottom->LocalPosition().y},
