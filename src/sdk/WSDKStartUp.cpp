@@ -13,6 +13,7 @@
 #include "sdk/identity/Channel.h"
 #include "sdk/identity/Identity.h"
 #include "sdk/native/NativeTools.h"
+#include "sdk/time/GetServerTime.h"
 
 namespace W_SDK {
 namespace {
@@ -69,7 +70,9 @@ void WSDK::Init() {
   IsSdkInit = true;
 }
 
-void WSDK::GetServerTime() {}
+void WSDK::GetServerTime() {
+  if (GetServerTime::NTPServerTime() <= 0) GetServerTime::DataStandardTime();
+}
 
 void WSDK::LogAdShows() {
   EventCenter::AddEvent(this, EventCenterName::PlayVideoName, [](const std::any& type) {

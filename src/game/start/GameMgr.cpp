@@ -13,6 +13,7 @@
 #include "game/start/LogoTransition.h"
 #include "game/view/GameViewMgr.h"
 #include "sdk/WSDK.h"
+#include "sdk/time/GetServerTime.h"
 #include "ui/localization/Localization.h"
 #include "ui/root/UIMgr.h"
 #include "ui/windows/PopMgr.h"
@@ -32,6 +33,7 @@ void GameMgr::Init() {
   settings.targetFrameRate = 60;
   settings.multiTouchEnabled = true;
   tween::SetCapacity(500, 200);
+  W_SDK::GetServerTime::DataStandardTime();
   W_SDK::Loom::Initialize();
   W_SDK::WSDK::Instance()->Init();
   Wendrel::Core::SqlMgr::Instance()->Init();
