@@ -10,7 +10,7 @@ REGISTER_COMPONENT(ChooseLevelScene);
 namespace {
 
 constexpr int kLevelsPerRow = 2;
-constexpr int kFirstLevelOutOfView = 7;
+constexpr int kFirstLevelToCentre = 7;
 constexpr EventID kProgressEvents[] = {EventID::COMPLETE_LEVEL, EventID::GO_SELECT_LEVEL};
 
 }  // namespace
@@ -46,7 +46,7 @@ void ChooseLevelScene::OnHandleCompleteLevel() {
 
 void ChooseLevelScene::Jump() {
   const int current = DataManager::CurrentLevel();
-  if (current < kFirstLevelOutOfView) return;
+  if (current < kFirstLevelToCentre) return;
   const std::string id = std::to_string(current);
   int currentRow = 0;
   for (size_t row = 0; row < tableDatas.size(); ++row) {

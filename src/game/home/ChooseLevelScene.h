@@ -16,7 +16,7 @@ class ChooseLevelScene : public Component, public ITableViewDataSource {
 
   // Shows the player's progress afresh.
   void OnHandleCompleteLevel();
-  // Centres the current level's row, unless it is among the first, which are in view anyway.
+  // Centres the current level's row, unless it is among the first three.
   void Jump();
 
  private:

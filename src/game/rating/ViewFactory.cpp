@@ -21,7 +21,7 @@ void CheckShowRate(int levelPass) {
 
 void Rate() {
   StringHelper::LogInColor("Show Rate", ColorString::yellow);
-  if (!DataManager::IsRated_5_Star()) RateBox::Setup();
+  if (!DataManager::IsRated_5_Star()) RateBox::Setup()->Show();
 }
 
 }  // namespace ViewFactory
