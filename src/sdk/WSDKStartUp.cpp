@@ -9,6 +9,7 @@
 #include "engine/host/Application.h"
 #include "engine/input/Input.h"
 #include "sdk/WSDK.h"
+#include "sdk/ads/AdManager.h"
 #include "sdk/analytics/AnalyzeInit.h"
 #include "sdk/identity/Channel.h"
 #include "sdk/identity/Identity.h"
@@ -61,6 +62,7 @@ void WSDK::Init() {
   Application::RunSettings().neverSleep = true;
   GetServerTime();
   AnalyzeInit::Init();
+  AdManager::Create();
   Wendrel::Core::TimeMgr::Instance();
   Log::i(fmt::format("===渠道: {} --渠道ID:{}", Tools::GetChannelStr(),
                      static_cast<int>(Tools::GetChannelID())));
@@ -93,7 +95,7 @@ void WSDK::Update() {
   if (Input::KeyReleased(Key::Escape)) ExitGame();
 }
 
-void WSDK::ExitGame() {}
+void WSDK::ExitGame() { AdManager::Instance()->ExitGame(); }
 
 Routine WSDK::CheckNetWork() {
   for (;;) {

@@ -22,7 +22,7 @@ constexpr std::pair<std::string_view, Key> kKeyNames[] = {
 const InputState& State() { return InputState::Current(); }
 
 bool GameSees(const std::set<Key>& keys, Key key) {
-  return !State().textFocus && keys.contains(key);
+  return !State().textFocus && State().keyBlockers == 0 && keys.contains(key);
 }
 
 }  // namespace

@@ -34,6 +34,7 @@ struct InputState {
   Vec3 acceleration{0, -1, 0};
 
   std::set<Key> keysPressed, keysHeld, keysReleased;
+  int keyBlockers = 0;  // How many KeyBlockers are at work.
 
   Ref<Object> textFocus;  // While it is set, keys become edits.
   std::vector<TextEdit> edits;

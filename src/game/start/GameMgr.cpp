@@ -7,6 +7,7 @@
 #include "engine/motion/Tween.h"
 #include "engine/scene/FirstInstance.h"
 #include "engine/storage/PlayerPrefs.h"
+#include "game/ads/AdMgr.h"
 #include "game/data/DataManager.h"
 #include "game/home/Window_Main.h"
 #include "game/rewards/daily/DailyRewardPanel.h"
@@ -78,6 +79,6 @@ void GameMgr::ShowDailyReward() {
 
 void GameMgr::StartLevel(int _level) { GameViewMgr::Instance()->StartLevel(_level); }
 void GameMgr::NextLevel() { GameViewMgr::View()->NextLevel(); }
-void GameMgr::ShowInterstitial() {}
+void GameMgr::ShowInterstitial() { AdMgr::Instance()->ShowIner(); }
 void GameMgr::AddHint(int value, Reason) { DataManager::AddHint(value); }
 void GameMgr::HackLevel() { PlayerPrefs::SetInt("HIGHEST_LEVEL_UNLOCKED", 250); }

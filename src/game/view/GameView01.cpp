@@ -3,6 +3,7 @@
 #include "config/GameDataMgr.h"
 #include "core/events/EventDispatcherExtension.h"
 #include "engine/templates/Template.h"
+#include "game/ads/AdMgr.h"
 #include "game/data/DataManager.h"
 #include "game/data/StringHelper.h"
 #include "game/hints/MoreHintPanel.h"
@@ -48,6 +49,7 @@ void GameView01::StartLevel(int _level, bool isShowAd) {
     pendingLevel_ = After(0, [this, id, name] { CreateLevel(id, name); });
   }
   if (_level >= kFirstLevelWithAdverts && isShowAd) GameMgr::Instance()->ShowInterstitial();
+  AdMgr::Instance()->ShowBanner();
 }
 
 // Also forgets a level that is about to be built, so that two starts in a frame make one level.
@@ -82,6 +84,7 @@ void GameView01::CloseGame() {
   RemoveLevel();
   m_UIObj->SetActive(false);
   SetActive(false);
+  AdMgr::Instance()->HideBanner();
 }
 
 void GameView01::Btn_Hint() { UseHint(kHintPrice, ReasonUseHint::Suggest); }
