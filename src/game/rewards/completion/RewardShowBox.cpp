@@ -12,6 +12,7 @@ void RewardShowBox::Init() {
 
 void RewardShowBox::Show(int keys, std::function<void()> done) {
   valueRewardTxt->text = std::to_string(keys);
+  valueVideoTxt->text = fmt::format("+{}", kVideoFactor * keys);
   valueReward = keys;
   actionClaimDone = std::move(done);
 }

@@ -24,10 +24,10 @@ class RewardShowBox : public BaseBox {
   void ActionReward() { Grant(kVideoFactor * valueReward); }
   void Grant(int keys);
 
-  Ref<Text> valueRewardTxt;
+  Ref<Text> valueRewardTxt, valueVideoTxt;
   Ref<UIButton> claimNowBtn, claimVideoBtn;
   int valueReward = 0;
   std::function<void()> actionClaimDone;
 
-  SCENE_FIELDS(valueRewardTxt, claimNowBtn, claimVideoBtn);
+  SCENE_FIELDS(valueRewardTxt, valueVideoTxt, claimNowBtn, claimVideoBtn);
 };

@@ -45,11 +45,12 @@ void DailyRewardPanel::ShowDay(int day) {
   const int keys = GameMgr::Instance()->dataContains->GameConfig.lsDailyRewardWood.at(day);
   const StateRewardItem state = StateOfDay(item->ID);
   item->InitData(fmt::format(fmt::runtime(Localization::Get("lb_day")), day + 1), keys, state);
-  if (state == StateRewardItem::CAN_CLAIM) Offer(item);
+  if (state == StateRewardItem::CAN_CLAIM) Offer(item, keys);
 }
 
 // The day moves on only with a claim that the cell has honoured, so a double tap skips none.
-void DailyRewardPanel::Offer(DailyRewardItem* item) {
+void DailyRewardPanel::Offer(DailyRewardItem* item, int keys) {
+  valueVideoTxt->text = fmt::format("+{}", kVideoFactor * keys);
   const auto take = [this, item](int multi) {
     if (!DataManager::CanClaimDailyRewardToday()) return;
     item->ClaimMulti(multi);

@@ -15,13 +15,14 @@ class DailyRewardPanel : public PopBase {
 
  private:
   void ShowDay(int day);
-  void Offer(DailyRewardItem* item);
+  void Offer(DailyRewardItem* item, int keys);
   void Claim();
   void OnHandleClaim() { Close(); }
 
   std::vector<Ref<DailyRewardItem>> lsDailyRewardItems;  // In the order of the days.
   Ref<UIButton> claimNowBtn, claimVideoBtn;
+  Ref<Text> valueVideoTxt;
   Ref<Node> comeBack;  // Shown in place of the buttons.
 
-  SCENE_FIELDS(lsDailyRewardItems, claimNowBtn, claimVideoBtn, comeBack);
+  SCENE_FIELDS(lsDailyRewardItems, claimNowBtn, claimVideoBtn, valueVideoTxt, comeBack);
 };

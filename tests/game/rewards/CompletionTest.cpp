@@ -1,0 +1,128 @@
+#include <cmath>
+#include <set>
+
+#include "game/rewards/completion/CongratulationPanel.h"
+#include "game/start/GameMgr.h"
+#include "tests/game/rewards/RewardsTest.h"
+#include "ui/localization/Localization.h"
+#include "ui/windows/PopMgr.h"
+
+namespace {
+
+class CompletionTest : public RewardsTest {
+ protected:
+  static RewardAccumulate& Meter() { return *GameMgr::Instance()->rewardAccumulate; }
+  static std::string ShownPercent() { return TextOf("valuePercentReward_Txt"); }
+
+  void CompleteAgain() {
+    PopMgr::Instance()->CloseAll();
+    RestartLevel();
+    CompleteLevel();
+  }
+  void OpenFullReward(int keys) {
+    Meter().SetCurrentPercent(100);
+    Meter().SetCurrentValueReward(keys);
+    CompleteLevel();
+    Play("tap Reward\n wait 1\n expect open=CongratulationPanel,RewardShowBox");
+  }
+};
+
+TEST_F(CompletionTest, ShowsTheTipAndOneCharacterAndGoesOnOnce) {
+  const int level = DataManager::CurrentLevel();
+  CompleteLevel();
+  EXPECT_EQ(TextOf("txtTips"), Localization::Get("tips_level_4"));
+  EXPECT_EQ(Scene::Find("humansObj")->Subtree().size(), 2u);
+
+  TapHastily("Next");
+  EXPECT_EQ(Open(), "");
+  EXPECT_EQ(DataManager::CurrentLevel(), level + 1);
+  EXPECT_EQ(DataManager::GetHighestLevelUnlocked(), level + 1);
+}
+
+TEST_F(CompletionTest, EachWholeVideoPaysAKey) {
+  CompleteLevel();
+  AbandonVideo();
+  Play("expect keys=2");
+  WatchVideo();
+  WatchVideo();
+  Play("expect keys=4 open=CongratulationPanel");
+}
+
+TEST_F(CompletionTest, OnlyTheNewestLevelRaisesTheMeter) {
+  CompleteLevel();
+  EXPECT_EQ(ShownPercent(), "10%");
+  Play("tap Reward\n wait 1\n expect open=CongratulationPanel");
+
+  PlayerPrefs::SetInt("level_show_reward_end_game", 100);
+  DataManager::SetLevelUnlocked(50);
+  CompleteAgain();
+  EXPECT_EQ(ShownPercent(), "10%");
+}
+
+TEST_F(CompletionTest, AFullMeterStaysOnOfferUntilItIsClaimed) {
+  PlayerPrefs::SetInt("percent_reward_3_accumulate", 0);
+  Meter().SetCurrentPercent(95);
+  CompleteLevel();
+  EXPECT_EQ(ShownPercent(), "100%");
+  EXPECT_TRUE(IsShown("effectFullPercentReward"));
+  Play("tap Reward\n wait 1\n tap Close\n wait 1\n expect keys=2 open=CongratulationPanel");
+
+  CompleteAgain();
+  EXPECT_EQ(Meter().CurrentPercent(), 105);
+  Play("tap Reward\n wait 1");
+  EXPECT_EQ(TextOf("valueRewardTxt"), "1");
+  TapHastily("Claim");
+  Play("tap Reward\n wait 1\n expect level=4 keys=3 open=CongratulationPanel");
+  EXPECT_EQ(ShownPercent(), "0%");
+  EXPECT_FALSE(IsShown("mainPanel/handObj"));
+
+  PlayerPrefs::Reload();
+  EXPECT_EQ(Meter().CurrentPercent(), 0);
+  Play("expect keys=3");
+}
+
+TEST_F(CompletionTest, OnlyAWholeVideoDoublesTheReward) {
+  OpenFullReward(2);
+  AbandonVideo();
+  Play("expect keys=2 open=CongratulationPanel,RewardShowBox");
+  EXPECT_TRUE(Meter().IsFull());
+  WatchVideo();
+  Play("expect keys=6 open=CongratulationPanel");
+  EXPECT_EQ(Meter().CurrentPercent(), 0);
+}
+
+TEST_F(CompletionTest, AClaimEmptiesTheMeterEvenIfThePopupIsGone) {
+  OpenFullReward(1);
+  PopMgr::Instance()->CloseAll();
+  Play("tap Claim\n wait 1\n expect keys=3");
+  EXPECT_EQ(Meter().CurrentPercent(), 0);
+}
+
+TEST_F(CompletionTest, TheButtonsSwapOnlyFromLevelThree) {
+  const auto countOrders = [this](int highest) {
+    std::set<bool> orders;
+    for (int i = 0; i < 16; ++i) {
+      PopMgr::Instance()->CloseAll();
+      DataManager::SetLevelUnlocked(highest);
+      CongratulationPanel::Setup("");
+      Play("wait 0.1");
+      orders.insert(Scene::Find("Next")->Position().y > Scene::Find("Video")->Position().y);
+    }
+    return orders.size();
+  };
+  EXPECT_EQ(countOrders(2), 1u);
+  EXPECT_EQ(countOrders(3), 2u);
+}
+
+TEST_F(CompletionTest, BadStoredValuesReadAsTheDefaults) {
+  for (const float percent : {-30.f, NAN, INFINITY}) {
+    Meter().SetCurrentPercent(percent);
+    EXPECT_EQ(Meter().CurrentPercent(), 0) << percent;
+  }
+  for (const int keys : {-1, 0, INT_MAX}) {
+    Meter().SetCurrentValueReward(keys);
+    EXPECT_EQ(Meter().CurrentValueReward(), 2) << keys;
+  }
+}
+
+}  // namespace

@@ -1,0 +1,126 @@
+#include "game/rewards/lucky/RewardLuckyBox.h"
+#include "tests/game/rewards/RewardsTest.h"
+#include "ui/windows/PopMgr.h"
+
+namespace {
+
+constexpr char kAfterLevel[] = "CongratulationPanel";
+constexpr char kWithBox[] = "CongratulationPanel,RewardLuckyBox";
+
+class LuckyRewardTest : public RewardsTest {
+ protected:
+  // What a level's completion opens.
+  std::string OpenedAt(int highest) {
+    if (IsShown("RewardLuckyBox")) Play("tap Close\n wait 1");
+    PopMgr::Instance()->CloseAll();
+    RestartLevel();
+    DataManager::SetLevelUnlocked(highest);
+    CompleteLevel();
+    return Open();
+  }
+  // The offer is drawn, so it may take a few tries.
+  void DrawUntil(std::string_view button, const std::function<void()>& open) {
+    for (int tries = 0; tries < 40; ++tries) {
+      open();
+      if (IsShown(button)) return Play("wait 1");
+      Play("wait 1\n tap Close\n wait 1");
+    }
+    FAIL() << "the box never offered " << button;
+  }
+  int KeysOfAVideo() {
+    const int before = DataManager::Hint();
+    DrawUntil("Video", [] { RewardLuckyBox::Setup()->Show(); });
+    WatchVideo();
+    return DataManager::Hint() - before;
+  }
+  bool GiftComesAt(int highest) {
+    DataManager::SetLevelUnlocked(highest);
+    RestartLevel();
+    Play("wait 3.2");
+    EXPECT_FALSE(IsShown("Gift"));
+    Play("wait 3");
+    return IsShown("Gift");
+  }
+};
+
+TEST_F(LuckyRewardTest, ComesAtLevelFiveAndThenEveryThreeAndAHalfMinutes) {
+  EXPECT_EQ(OpenedAt(4), kAfterLevel);
+  EXPECT_EQ(OpenedAt(5), kWithBox);
+  EXPECT_EQ(OpenedAt(5), kWithBox);
+  PassTime(200);
+  EXPECT_EQ(OpenedAt(6), kAfterLevel);
+  PassTime(10);
+  EXPECT_EQ(OpenedAt(6), kWithBox);
+  EXPECT_EQ(OpenedAt(6), kAfterLevel);
+
+  PlayerPrefs::SetString("TIME_OPEN_REWARDLUCKY", "31 Smarch");
+  EXPECT_EQ(OpenedAt(6), kWithBox);
+}
+
+TEST_F(LuckyRewardTest, TheFirstBoxGivesOneFreeKeyHoweverItIsTapped) {
+  OpenedAt(5);
+  EXPECT_FALSE(IsShown("RewardLuckyBox/mainPanel/Video"));
+  TapHastily("Claim");
+  Play("expect level=4 keys=3 open=CongratulationPanel");
+}
+
+TEST_F(LuckyRewardTest, AVideoGivesThreeKeysOnceADayAndOtherwiseWhatIsDrawn) {
+  const auto setOdds = [](int three, int two) {
+    PlayerPrefs::SetInt("percent_3_lucky_box", three);
+    PlayerPrefs::SetInt("percent_2_lucky_box", two);
+  };
+  setOdds(0, -1);
+  EXPECT_EQ(KeysOfAVideo(), 3);
+  EXPECT_EQ(KeysOfAVideo(), 1);
+  PassTime(kDay);
+  EXPECT_EQ(KeysOfAVideo(), 3);
+  setOdds(0, 99);
+  EXPECT_EQ(KeysOfAVideo(), 2);
+  setOdds(100, 0);
+  EXPECT_EQ(KeysOfAVideo(), 3);
+}
+
+TEST_F(LuckyRewardTest, AnAbandonedVideoGivesNothingAndKeepsTheOffer) {
+  DrawUntil("Video", [] { RewardLuckyBox::Setup()->Show(); });
+  AbandonVideo();
+  Play("expect keys=2 open=RewardLuckyBox");
+  WatchVideo();
+  Play("expect keys=5 open=");
+}
+
+TEST_F(LuckyRewardTest, TheGiftComesFromLevelEightAndRestsAfterAClaim) {
+  EXPECT_FALSE(GiftComesAt(7));
+  ASSERT_TRUE(GiftComesAt(8));
+  Play("tap Gift\n wait 1\n expect open=RewardLuckyBox\n tap Close\n wait 1");
+  EXPECT_TRUE(IsShown("Gift"));
+  EXPECT_FALSE(PlayerPrefs::HasKey("TIME_OPEN_REWARDLUCKY"));
+  ASSERT_TRUE(GiftComesAt(8));
+
+  DrawUntil("Claim", [this] { Play("tap Gift"); });
+  Play("tap Claim\n wait 1\n expect keys=3 open=");
+  EXPECT_FALSE(IsShown("Gift"));
+  PassTime(205);
+  EXPECT_FALSE(GiftComesAt(8));
+  EXPECT_TRUE(GiftComesAt(8));
+}
+
+TEST_F(LuckyRewardTest, ANewLevelCancelsTheGiftThatWasOnItsWay) {
+  DataManager::SetLevelUnlocked(8);
+  RestartLevel();
+  Play("wait 3");
+  EXPECT_TRUE(GiftComesAt(8));
+}
+
+TEST_F(LuckyRewardTest, TheGiftKeepsClearOfTheCardAndOfPause) {
+  const auto worldRect = [](const Node* node) {
+    const Affine toWorld = node->LocalToWorld();
+    return Rect{toWorld.Point(node->OwnRect().min), toWorld.Point(node->OwnRect().max)};
+  };
+  ASSERT_TRUE(GiftComesAt(8));
+  const Rect gift = worldRect(Scene::Find("Gift"));
+  EXPECT_GT(gift.min.y, GameViewMgr::View()->BoundTop->Position().y);
+  EXPECT_GT(gift.min.x, worldRect(Scene::Find("Pause")).max.x);
+  EXPECT_LT(gift.max.x, worldRect(Scene::Find("txtName")).min.x);
+}
+
+}  // namespace
