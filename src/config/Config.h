@@ -2,8 +2,7 @@
 
 #include <string>
 
-// The game's identity and addresses. The hosts are reserved example names: a publisher puts its own
-// here.
+// The game's identity and addresses.
 namespace Config {
 
 inline constexpr char package_name[] = "com.wendrel.sideways";
@@ -11,10 +10,13 @@ inline constexpr char OS_TYPE[] = "android";
 inline constexpr int ID_GAME = 1;
 
 inline const std::string OPEN_LINK_RATE = std::string("market://details?id=") + package_name;
-inline constexpr char LinkFeedback[] = "https://social.example/wendrel";
-inline constexpr char LinkPolicy[] = "https://wendrel.example/privacy/privacy.html";
-inline constexpr char LinkTerm[] = "https://wendrel.example/privacy/terms.html";
 
+// The pages that the settings screen opens, from resources/Links.json. A blank one opens nothing.
+std::string LinkFeedback();
+std::string LinkPolicy();
+std::string LinkTerm();
+
+// Nothing contacts these. Their hosts are reserved example names.
 inline constexpr char LINK_SERVER[] = "http://log.wendrel.example/api/log_event.php";
 inline constexpr char LINK_SERVER_USER_DATA[] = "http://log.wendrel.example/api/register.php";
 inline constexpr char LINK_SERVER_GET_VERSION_UPDATE[] =

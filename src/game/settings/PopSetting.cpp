@@ -26,6 +26,6 @@ void PopSetting::Open() { PopMgr::Instance()->Open<PopSetting>(); }
 
 void PopSetting::Btn_OnClickLanguage() { Localization::ChangeLanguage(); }
 void PopSetting::Btn_Rate() { ViewFactory::Rate(); }
-void PopSetting::Btn_OnClickTerm() { OpenLink(Config::LinkTerm); }
-void PopSetting::Btn_OnClickPolicy() { OpenLink(Config::LinkPolicy); }
-void PopSetting::Btn_OnClickFeedback() { OpenLink(Config::LinkFeedback); }
+void PopSetting::Btn_OnClickTerm() { OpenLink(Config::LinkTerm()); }
+void PopSetting::Btn_OnClickPolicy() { OpenLink(Config::LinkPolicy()); }
+void PopSetting::Btn_OnClickFeedback() { OpenLink(Config::LinkFeedback()); }
