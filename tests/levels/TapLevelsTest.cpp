@@ -1,0 +1,69 @@
+// The timings of the levels that are won with one tap, which their walkthroughs do not pin down.
+
+#include <gtest/gtest.h>
+
+#include "engine/widgets/Image.h"
+#include "game/view/GameViewMgr.h"
+#include "tools/playtest/Playtest.h"
+
+namespace {
+
+Node* InGameView(std::string_view name) {
+  for (Node* node : GameViewMgr::View()->node()->Subtree(true)) {
+    if (node->name == name) return node;
+  }
+  throw std::runtime_error(fmt::format("no node named {}", name));
+}
+
+TEST(TapLevels, TheTutorialHandKeepsComingBackToTheAnswer) {
+  for (const auto& [level, answer] : {std::pair{1, "theBridge"}, {2, "number7"}, {3, "car0"}}) {
+    SCOPED_TRACE(answer);
+    Playtest game({.level = level});
+    const Node* hand = InGameView("hand");
+    for (int round = 0; round < 2; ++round) {
+      game.Run("wait 4");
+      EXPECT_FALSE(hand->ActiveSelf()) << round;
+      game.Run("wait 1.5");
+      EXPECT_TRUE(hand->ActiveSelf()) << round;
+      EXPECT_LT(Distance(hand, InGameView(answer)), 0.01f);
+    }
+  }
+}
+
+TEST(TapLevels, ACarTurnsRoundAtEachEndOfItsLane) {
+  Playtest game({.level = 3});
+  const Node* car = InGameView("car1");
+  game.Run("wait 0.5");
+  for (int leg = 0; leg < 4; ++leg) {
+    const float before = car->LocalPosition().x;
+    game.Run("wait 0.5");
+    const bool facesLeft = car->LocalScale().x > 0;
+    EXPECT_EQ(facesLeft, leg % 2 == 0);
+    EXPECT_EQ(car->LocalPosition().x < before, facesLeft);
+    game.Run("wait 1.5");
+  }
+}
+
+TEST(TapLevels, TheHintRingsTheSnowmanAndLeavesHimToBeTapped) {
+  Playtest game({.level = 14});
+  const Image* ring = InGameView("HintImg")->Get<Image>();
+  EXPECT_EQ(ring->fillAmount, 0);
+  game.Run("tap Hint\n wait 2\n expect solved=0");
+  EXPECT_EQ(ring->fillAmount, 1);
+  game.Run("tap num8\n wait 2\n expect solved=1 wrong=0");
+}
+
+TEST(TapLevels, TheRulerShowsAtOnceAndDelaysTheWin) {
+  Playtest game({.level = 18});
+  game.Run("tap theAnt");
+  EXPECT_TRUE(InGameView("panelEnd")->ActiveSelf());
+  game.Run("wait 1.3\n expect solved=0\n wait 0.4\n expect solved=1");
+}
+
+TEST(TapLevels, ASecondTapOnTheDotStartsItsRingOver) {
+  Playtest game({.level = 23});
+  game.Run("tap theDot\n wait 0.3\n tap theDot");
+  game.Run("wait 1.3\n expect solved=0\n wait 0.4\n expect solved=1");
+}
+
+}  // namespace
