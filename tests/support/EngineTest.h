@@ -28,8 +28,12 @@ class EngineTest : public testing::Test {
   // Quits, and starts a new engine from `settings`, with the data folder as it was left.
   void Restart();
   void Quit();
-  // For a fixture's constructor: the game's own resources in place of an empty folder.
-  void UseGameResources() { settings.resourceDir = BuildPath("resources"); }
+  // For a fixture's constructor: the game's own resources in place of an empty folder. They name
+  // public hosts, so it also turns flight mode on.
+  void UseGameResources() {
+    settings.resourceDir = BuildPath("resources");
+    settings.offline = true;
+  }
   // `path` has its extension, as in "BuildSet.json".
   void WriteResource(const std::string& path, const std::string& contents);
 

@@ -10,10 +10,7 @@
 // An offline engine on the stand-in phone, with the game's resources but none of the game running.
 class PhoneTest : public EngineTest {
  protected:
-  PhoneTest() {
-    settings.offline = true;
-    UseGameResources();
-  }
+  PhoneTest() { UseGameResources(); }
   void SetUp() override { RestartPhone(); }
 
   void RestartPhone() {

@@ -10,6 +10,8 @@
 #include "engine/host/StartHook.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "sdk/time/TimeTools.h"
+#include "sdk/time/http/HttpTimeClient.h"
+#include "sdk/time/ntp/NTPTimeClient.h"
 
 namespace W_SDK {
 namespace {
@@ -56,6 +58,8 @@ void GetServerTime::DataStandardTime() {
   clock.UTC_Offset = ChooseUtcOffset();
   Log::i(fmt::format("==本地时间:== {} 时区:{} ({}小时)", Described(clock.NTPServerTime),
                      clock.UTC_Offset, clock.UTC_Offset / kSecondsPerHour));
+  HttpTimeClient::GetHttpTimeAsync();
+  NTPTimeClient::GetTimeAsync();
 }
 
 int64_t GetServerTime::NTPServerTime() { return RunState<Clock>().NTPServerTime; }

@@ -8,8 +8,8 @@ namespace W_SDK {
 // two independent sources agree. TimeTools.h reads it. Main thread only.
 class GetServerTime {
  public:
-  // Starts the service; later calls do nothing. The sources are asked from the next frame on in
-  // which the network is reachable.
+  // Starts the service; later calls do nothing. The sources are asked once the network is
+  // reachable.
   static void DataStandardTime();
 
   // The base time: the device's at the start, then the agreed one. 0 until the service starts.
@@ -20,6 +20,7 @@ class GetServerTime {
   static bool IsGetServerTime();
   // The time zone for local dates: whole hours, in seconds.
   static int UTC_Offset();
+  static bool HaveNetWork();
 
   static constexpr char kUtcOffsetKey[] = "utcOffset";
 
@@ -27,7 +28,8 @@ class GetServerTime {
   friend class ServerTimeUtil;
 
   static void SetGetTime(int64_t serverTime);
-  static bool HaveNetWork();
+
+  static constexpr int CST_Offset = 8 * 3600;  // China Standard Time.
 };
 
 }  // namespace W_SDK

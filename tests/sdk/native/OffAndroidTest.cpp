@@ -16,7 +16,6 @@ class OffAndroidTest : public EngineTest, public testing::WithParamInterface<Run
  protected:
   OffAndroidTest() {
     settings.platform = GetParam();
-    settings.offline = true;
     UseGameResources();
   }
 };

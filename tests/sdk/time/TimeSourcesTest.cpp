@@ -1,0 +1,203 @@
+#include <future>
+
+#include "core/json/JsonUtil.h"
+#include "engine/base/Time.h"
+#include "sdk/time/GetServerTime.h"
+#include "sdk/time/ServerTimeUtil.h"
+#include "sdk/time/TimeSources.h"
+#include "sdk/time/http/RequestParseTime.h"
+#include "tests/sdk/time/NtpServer.h"
+#include "tests/support/EngineTest.h"
+#include "tests/support/LoopbackServer.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+using namespace W_SDK;
+using Hosts = TimeSources::HttpHosts;
+
+constexpr int64_t kTime = 1'700'000'000;
+constexpr uint32_t kNtpTime = 3'908'988'800;  // The same moment.
+
+class TimeSourcesTest : public EngineTest {
+ protected:
+  ~TimeSourcesTest() { release_.set_value(); }
+
+  void Start(const TimeSources& sources) {
+    WriteResource("WSDK/TimeSources.json", Wendrel::Core::JsonUtil::ToJson(sources));
+    Restart();
+    GetServerTime::DataStandardTime();
+  }
+  // A host on the one server, which tells them apart by this first piece of the path.
+  std::string HostNamed(const std::string& name) const { return server.Url("/" + name); }
+  static TimeSources Ntp(const NtpServer& at, std::vector<std::string> hosts = {"127.0.0.1"}) {
+    return {.ntpPort = at.Port(), .ntpUrl_en = hosts};
+  }
+  std::vector<std::string> FirstAsked(size_t count) {
+    const size_t before = server.Requests().size();
+    EXPECT_TRUE(RunUntil([&] { return server.Requests().size() >= before + count; }));
+    std::vector<std::string> targets;
+    for (size_t i = 0; i < count; ++i) targets.push_back(server.Requests().at(before + i).target);
+    return targets;
+  }
+  int64_t AgreedTime() {
+    EXPECT_TRUE(RunUntil(GetServerTime::IsGetServerTime));
+    return GetServerTime::NTPServerTime();
+  }
+  // Real time, in which a request that should not be sent would arrive.
+  void Linger() {
+    EXPECT_FALSE(RunUntil([] { return false; }, 0.3f));
+  }
+
+ private:
+  void Answer(const httplib::Request& request, httplib::Response& reply) {
+    const std::string name = request.path.substr(1, request.path.find('/', 1) - 1);
+    if (name == "slow") released_.wait();
+    if (name == "broken") reply.status = 500;
+    reply.set_content(bodies.contains(name) ? bodies.at(name) : "<html>", "text/plain");
+  }
+
+  std::promise<void> release_;
+  std::shared_future<void> released_ = release_.get_future();
+  const std::map<std::string, std::string> bodies = {
+      {"taobao", R"({"api":"x","data":{"t":"1700000000123"}})"},
+      {"qq", "<?xml version='1.0' encoding='utf-8'?>\n<root><s>o</s><t>1700000000</t></root>"},
+      {"suning", R"({"code":"1","currentTime":1700000000123})"},
+      {"wendrel", R"({"time":1700000000.5})"},
+      {"millis", "1700000000123"},
+      {"plain", "1700000000"},
+      {"broken", "1700000050"},
+      {"huge", "1700000050" + std::string(1 << 20, '0')}};
+
+ protected:
+  LoopbackServer server{[this](auto& request, auto& reply) { Answer(request, reply); }};
+};
+
+TEST_F(TimeSourcesTest, ReadsEachServicesReply) {
+  const Hosts each[] = {
+      {.taobao = HostNamed("taobao")},        {.qqVideo = HostNamed("qq")},
+      {.suning = HostNamed("suning")},        {.wendrelChina = HostNamed("wendrel")},
+      {.wendrelWorld = HostNamed("wendrel")}, {.akamai = HostNamed("plain")},
+      {.google = HostNamed("millis")}};
+  for (const Hosts& hosts : each) {
+    Start({.http = hosts});
+    ServerTimeUtil::AddTime("witness", kTime + 99);
+    EXPECT_EQ(AgreedTime(), kTime + 99);
+  }
+}
+
+TEST_F(TimeSourcesTest, UnreadableRepliesGiveNoValue) {
+  using namespace RequestParseTime;
+  const std::pair<int64_t (*)(const std::string&), std::string> cases[] = {
+      {Akamai_Parse, "170000000"},
+      {Akamai_Parse, "2147483648"},
+      {Google_Parse, "17000000x0"},
+      {QQVideo_Parse, "<root><t/><t>1700000000</t></root>"},
+      {QQVideo_Parse, "<other><t>1700000000</t></other>"},
+      {QQVideo_Parse, "<root><t>1700000000</t>"},
+      {Taobao_Parse, R"({"t":"1700000000"})"},
+      {Taobao_Parse, R"({"data":[1700000000]})"},
+      {Suning_Parse, R"({"currentTime":{}})"},
+      {Wendrel_Parse, std::string(10'000, '[')},
+  };
+  for (const auto& [parse, text] : cases) EXPECT_EQ(parse(text), 0) << text;
+  EXPECT_EQ(ParseText("https://unlisted.invalid", "1700000000"), 0);
+}
+
+TEST_F(TimeSourcesTest, GoesRoundTheServicesInTheOrderOfTheLanguage) {
+  const Hosts hosts{HostNamed("1"), HostNamed("2"), HostNamed("3"), HostNamed("4"),
+                    HostNamed("5"), HostNamed("6"), HostNamed("7")};
+  const std::string e1 = "/1/rest/api3.do?api=mtop.common.getTimestamp", e2 = "/2/checktime",
+                    e3 = "/3/api/ct.do", e4 = "/4/time_json.php", e5 = "/5/time_json.php",
+                    e6 = "/6", e7 = "/7/play/log/timestamp";
+  Start({.http = hosts});
+  EXPECT_THAT(FirstAsked(8), testing::ElementsAre(e7, e6, e5, e1, e2, e3, e4, e7));
+  settings.language = SystemLanguage::ChineseTraditional;
+  Start({.http = hosts});
+  EXPECT_THAT(FirstAsked(7), testing::ElementsAre(e1, e2, e3, e4, e5, e6, e1));
+}
+
+TEST_F(TimeSourcesTest, PassesOverBadServicesAndStopsOnAgreement) {
+  Start({.http = {.taobao = HostNamed("garbage"),
+                  .qqVideo = HostNamed("qq"),
+                  .suning = HostNamed("suning"),
+                  .akamai = HostNamed("huge"),
+                  .google = HostNamed("broken")}});
+  EXPECT_EQ(AgreedTime(), kTime);
+  Linger();
+  EXPECT_EQ(server.Requests().size(), 6);  // The broken one is tried twice.
+}
+
+TEST_F(TimeSourcesTest, TwoNtpServersAgreeAndAreThenLeftAlone) {
+  const NtpServer first(NtpServer::Reply(3'900'000'000, 1u << 31));
+  const NtpServer second(NtpServer::Reply(3'899'999'999, 1u << 31), "127.0.0.2", first.Port());
+  Start(Ntp(first, {"localhost", "", "127.0.0.2"}));
+  EXPECT_EQ(AgreedTime(), 1'691'011'200);
+  EXPECT_TRUE(Logged("[localhost], NTPTime:[1691011200]"));
+  EXPECT_TRUE(Logged("[127.0.0.2], NTPTime:[1691011200]"));
+  RunFor(2);
+  Linger();
+  EXPECT_EQ(first.Requests(), 1);
+  EXPECT_FALSE(Logged("NTPServer:[]"));
+}
+
+TEST_F(TimeSourcesTest, AnUnsoundNtpReplyAddsNothing) {
+  const std::string good = NtpServer::Reply(kNtpTime);
+  for (const std::string& reply :
+       {good.substr(0, 47), good + std::string(2000, 'x'), NtpServer::Reply(kNtpTime, 0, 3),
+        NtpServer::Reply(kNtpTime, 0, 4, 0), NtpServer::Reply(0)}) {
+    const NtpServer ntp(reply);
+    Start(Ntp(ntp));
+    ASSERT_TRUE(RunUntil([&] { return ntp.Requests() == 2; }));
+    EXPECT_FALSE(Logged("NTPTime:"));
+  }
+}
+
+TEST_F(TimeSourcesTest, TheNextPassBeginsASecondAfterASilentServerIsGivenUp) {
+  const NtpServer quick(NtpServer::Reply(kNtpTime));
+  const NtpServer silent("", "127.0.0.2", quick.Port());
+  Start(Ntp(quick, {"127.0.0.1", "127.0.0.2"}));
+  ASSERT_TRUE(RunUntil([&] { return Logged("====NTPServer:[127.0.0.2]"); }));
+  const double givenUp = Time::Now();
+  EXPECT_EQ(quick.Requests(), 1);
+  ASSERT_TRUE(RunUntil([&] { return quick.Requests() == 2; }));
+  EXPECT_GT(Time::Now() - givenUp, 0.95);
+}
+
+TEST_F(TimeSourcesTest, NothingIsSentInFlightModeOrBeforeTheFirstPicture) {
+  const NtpServer ntp(NtpServer::Reply(kNtpTime));
+  TimeSources sources = Ntp(ntp);
+  sources.http.akamai = HostNamed("plain");
+  settings.offline = true;
+  Start(sources);
+  Linger();
+  settings.offline = false;
+  Start(sources);
+  Step();
+  std::this_thread::sleep_for(100ms);
+  EXPECT_EQ(ntp.Requests(), 0);
+  EXPECT_TRUE(server.Requests().empty());
+  EXPECT_EQ(AgreedTime(), kTime);
+}
+
+TEST_F(TimeSourcesTest, NeitherFramesNorQuittingWaitForAReply) {
+  const NtpServer silent("");
+  TimeSources sources = Ntp(silent, std::vector<std::string>(10, "127.0.0.1"));
+  sources.http.akamai = HostNamed("slow");
+  Start(sources);
+  ASSERT_TRUE(RunUntil([&] { return silent.Requests() == 10 && !server.Requests().empty(); }, 3));
+  const auto start = std::chrono::steady_clock::now();
+  Step(60);
+  Quit();
+  EXPECT_LT(std::chrono::steady_clock::now() - start, 900ms);
+}
+
+TEST_F(TimeSourcesTest, TheShippedListIsReadable) {
+  UseGameResources();
+  Restart();
+  EXPECT_EQ(TimeSources::Get().ntpUrl_en.size(), 10);
+  EXPECT_EQ(TimeSources::Get().ntpUrl_cn.size(), 8);
+  EXPECT_THAT(TimeSources::Get().http.akamai, testing::StartsWith("https://"));
+}
+
+}  // namespace
