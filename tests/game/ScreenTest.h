@@ -1,0 +1,31 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include "engine/scene/Scene.h"
+#include "engine/storage/PlayerPrefs.h"
+#include "game/data/DataManager.h"
+#include "game/view/GameViewMgr.h"
+#include "tools/playtest/Playtest.h"
+
+// The whole game with no daily reward due: in a level, or else on the home page.
+class ScreenTest : public testing::Test {
+ protected:
+  explicit ScreenTest(const PlaytestOptions& options = {}) : game(options) {
+    DataManager::SetLastTimeOpenGame(DateTime::Now());
+    Play(options.level ? "wait 1" : "wait 5");
+  }
+
+  void Play(std::string_view script) { game.Run(script); }
+  std::string Open() const { return game.State("open"); }
+  void WatchVideo() { Play("tap Video\n wait 7"); }
+  void AbandonVideo() { Play("tap Video\n wait 1\n tap CloseAd\n wait 7"); }
+
+  static bool IsShown(std::string_view path) { return Scene::Find(path) != nullptr; }
+  static std::string TextOf(std::string_view path) {
+    const Node* node = Scene::Find(path);
+    return node ? node->Get<Text>()->text : "(hidden)";
+  }
+
+  Playtest game;
+};
