@@ -1,0 +1,32 @@
+#include "levels/common/mechanisms/Dial.h"
+#include "levels/common/mechanisms/WordLevel.h"
+
+// 3 + 3 = 9 comes true when the question's 9 is turned upside down.
+class Level_81 : public WordLevel {
+  static constexpr float kUpsideDown = 180, kTolerance = 20;
+
+  std::vector<Ref<Button>> btWrongs;
+  Ref<Node> number9;
+  Dial dial;
+
+  void Start() override {
+    WordLevel::Start();
+    WrongOnTap(btWrongs);
+  }
+
+  void Update() override {
+    if (IsSolved() || !dial.Turn(number9)) return;
+    if (std::abs(number9->Angle() - kUpsideDown) <= kTolerance) CheckAnswer();
+  }
+
+  void TouchKimDai() { dial.Grip(); }
+
+  void CheckAnswer() {
+    number9->SetAngle(kUpsideDown);
+    RightAnswer();
+  }
+
+  SCENE_FIELDS(btWrongs, number9);
+  SCENE_METHODS(TouchKimDai);
+};
+REGISTER_COMPONENT(Level_81);
