@@ -1,4 +1,5 @@
 // WSDK: starting the services, and what it does from then on.
+#include "assets/Asset.h"
 #include "core/events/EventCenter.h"
 #include "core/log/Log.h"
 #include "core/schedule/DelayCallAction.h"
@@ -112,7 +113,17 @@ void WSDK::CheckAndShowNetworkError() {
   Tools::ShowNativeAlert(texts.title, texts.message, texts.button, "", [] { Application::Quit(); });
 }
 
-Routine WSDK::IWiatFont() { co_return; }
+Routine WSDK::IWiatFont() {
+  using namespace Wendrel::Asset;
+  co_await Until([] { return Asset::HasAb("font"); });
+  const auto bundle = Asset::GetBundle("font");
+  if (!bundle) co_return;
+  for (const Font& typeface : bundle->LoadAllAssets<Font>()) {
+    if (typeface.name.find("HanSans") == std::string::npos) continue;
+    font_ = typeface.name;
+    co_return;
+  }
+}
 
 Routine WSDK::IOnlineGA() {
   for (;;) {

@@ -59,6 +59,16 @@ void WriteEmptyZip(const std::string& path) {
 
 ZipReader::ZipReader(const std::string& path) : archive_(Open(path, ZIP_RDONLY)) {}
 
+ZipReader ZipReader::InMemory(std::string_view bytes) {
+  // The library would take no bytes at all for an archive without entries.
+  zip_source_t* source =
+      bytes.empty() ? nullptr : zip_source_buffer_create(bytes.data(), bytes.size(), 0, nullptr);
+  Archive archive(zip_open_from_source(source, ZIP_RDONLY, nullptr), zip_discard);
+  if (archive) return ZipReader(std::move(archive));
+  zip_source_free(source);
+  throw std::runtime_error("the data is not a zip archive");
+}
+
 std::vector<ZipReader::Entry> ZipReader::Entries() const {
   std::vector<Entry> entries;
   const uint64_t count = zip_get_num_entries(archive_.get(), 0);

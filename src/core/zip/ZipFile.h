@@ -21,13 +21,19 @@ class ZipReader {
   };
 
   explicit ZipReader(const std::string& path);
+  // The bytes must outlive the reader.
+  static ZipReader InMemory(std::string_view bytes);
 
   std::vector<Entry> Entries() const;
   // Hands over the entry's data piece by piece, and checks it against its CRC at the end.
   void Read(const Entry& entry, const std::function<void(std::string_view)>& consume) const;
 
  private:
-  std::unique_ptr<zip, void (*)(zip*)> archive_;
+  using Archive = std::unique_ptr<zip, void (*)(zip*)>;
+
+  explicit ZipReader(Archive archive) : archive_(std::move(archive)) {}
+
+  Archive archive_;
 };
 
 struct ZipItem {
