@@ -1,0 +1,97 @@
+// The ways to lose, and the near misses, of the levels that are small games.
+
+#include <gtest/gtest.h>
+
+#include "engine/animation/Animator.h"
+#include "game/view/GameViewMgr.h"
+#include "tools/playtest/Playtest.h"
+
+namespace {
+
+struct Case {
+  const char* name;
+  int level;
+  const char* script;
+};
+
+void PrintTo(const Case& play, std::ostream* out) { *out << play.name; }
+
+constexpr Case kCases[] = {
+    {"EveryRunCrashesWhileTheTreeStands", 33,
+     "tap btStart\n wait 9\n tap btStart\n wait 9\n expect solved=0 wrong=2"},
+    {"ATapDoesNotFellTheTree", 33, "tap Tree+0,-200\n tap btStart\n wait 9\n expect wrong=1"},
+    {"TheDinosaurShieldsTheTreeFromASwipe", 33,
+     "drag dinos+-100,0 Tree+80,-60\n tap btStart\n wait 9\n expect solved=0 wrong=1"},
+    {"TheTreeCanBeFelledBeforeTheRun", 33,
+     "drag Tree+-120,-200 Tree+80,-200\n tap btStart\n wait 8\n expect solved=1 wrong=0"},
+    {"ResumingAfterACrashDoesNotBringTheFlag", 33,
+     "tap btStart\n wait 4\n tap Pause\n wait 1\n tap Resume\n wait 9\n expect solved=0 wrong=1"},
+    {"AHalfGrownTreeIsNoBridge", 35, "pinch treeScale+60,10 2\n wait 6\n expect solved=0"},
+    {"AFlameOutOfReachLightsNothing", 42,
+     "drag fireObj middleTorch+0,60\n tilt 1 0 0\n wait 3\n expect solved=0 wrong=0"},
+    {"TiltingAwayFromTheRowOnlyLeansTheFlame", 42,
+     "drag fireObj rightTorch\n tilt 1 0 0\n wait 3\n expect wrong=0\n"
+     "tilt -1 0 0\n wait 3\n expect solved=0 wrong=1"},
+    {"TheMiddleFlamePassesAtHalfATilt", 42,
+     "drag fireObj middleTorch\n tilt -0.49 -0.8 0\n wait 3\n expect solved=0\n"
+     "tilt -0.5 -0.8 0\n tilt 1 0 0\n wait 2\n expect solved=1 wrong=0"},
+    {"TheQuestionCanBeLoweredInTwoGoes", 58,
+     "drag txtQuestion txtQuestion+0,320\n wait 7\n expect solved=0\n"
+     "drag txtQuestion txtQuestion+0,40\n wait 7\n expect solved=1"},
+    {"ACardIsNotItsOwnPartner", 65,
+     "tap apple1\n tap apple1\n tap pear1\n wait 1\n expect wrong=1"},
+    {"QuickMismatchesMakeOneNewDeal", 65,
+     "tap apple1\n tap pear1\n tap grapes1\n wait 1\n expect wrong=1\n"
+     "tap pear1\n tap pear2\n wait 1\n expect wrong=1"},
+    {"ZombiesIgnoreABoyWhoSitsStill", 99, "wait 40\n expect solved=0 wrong=0"},
+    {"ZombiesSeeTheGateHeldWhenTheyFaceIt", 99,
+     "wait 4.5\n down 0 gateObj\n wait 0.2\n up 0\n wait 5\n expect wrong=1"},
+    {"TheRadioCallsOffAChase", 99,
+     "down 0 gateObj\n wait 3.25\n up 0\n tap radio\n down 0 gateObj\n wait 4\n"
+     "expect solved=1 wrong=0"},
+    {"TheRadioIsTooLateDuringAnAttack", 99,
+     "down 0 gateObj\n wait 4.8\n up 0\n expect wrong=0\n tap radio\n wait 2\n expect wrong=1"},
+};
+
+class MiniGame : public testing::TestWithParam<Case> {};
+
+TEST_P(MiniGame, PlaysOut) {
+  Playtest game({.level = GetParam().level});
+  game.Run(GetParam().script);
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, MiniGame, testing::ValuesIn(kCases));
+
+Node* InLevel(std::string_view path) {
+  return GameViewMgr::View()->currentLevel->node()->Find(path);
+}
+
+TEST(MiniGames, TheDinosaurJumpsOnlyFromTheGround) {
+  Playtest game({.level = 33});
+  const Node* dinosaur = InLevel("card/dinos");
+  game.Run("tap btStart\n wait 0.3");
+  const float ground = dinosaur->LocalPosition().y;
+  game.Run("tap btnJump\n wait 0.3\n tap btnJump");
+  EXPECT_GT(dinosaur->LocalPosition().y, ground + 100);
+  game.Run("wait 0.7");
+  EXPECT_NEAR(dinosaur->LocalPosition().y, ground, 3);
+  game.Run("tap btnJump\n wait 0.3");
+  EXPECT_GT(dinosaur->LocalPosition().y, ground + 100);
+}
+
+TEST(MiniGames, LeavingTheCrashedDinosaurStartsTheClock) {
+  Playtest game({.level = 33});
+  game.Run("tap btStart\n wait 4");
+  ASSERT_EQ(Time::Scale(), 0);
+  GameViewMgr::View()->CloseGame();
+  game.Run("wait 0.1");
+  EXPECT_EQ(Time::Scale(), 1);
+}
+
+TEST(MiniGames, LettingGoOfTheGateDoesNotSeatABoyWhoIsCaught) {
+  Playtest game({.level = 99});
+  game.Run("down 0 gateObj\n wait 4.8\n up 0");
+  EXPECT_EQ(InLevel("card/wayOut/player")->Get<Animator>()->CurrentClip(), "get_hit");
+}
+
+}  // namespace
