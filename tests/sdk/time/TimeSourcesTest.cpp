@@ -117,6 +117,12 @@ TEST_F(TimeSourcesTest, GoesRoundTheServicesInTheOrderOfTheLanguage) {
   EXPECT_THAT(FirstAsked(7), testing::ElementsAre(e1, e2, e3, e4, e5, e6, e1));
 }
 
+TEST_F(TimeSourcesTest, FruitlessRoundsComeEverMoreRarely) {
+  Start({.http = {.akamai = HostNamed("garbage")}});
+  ASSERT_TRUE(RunUntil([&] { return server.Requests().size() == 4; }));
+  EXPECT_GT(Time::Now(), 1 + 2 + 4);
+}
+
 TEST_F(TimeSourcesTest, PassesOverBadServicesAndStopsOnAgreement) {
   Start({.http = {.taobao = HostNamed("garbage"),
                   .qqVideo = HostNamed("qq"),

@@ -1,5 +1,6 @@
 #include "sdk/time/http/HttpTimeClient.h"
 
+#include "core/schedule/DelayCallAction.h"
 #include "core/text/TextTools.h"
 #include "engine/base/RunState.h"
 #include "sdk/time/TimeSources.h"
@@ -11,7 +12,10 @@ namespace {
 struct Rotation {
   std::vector<std::string> sortUrls;
   size_t index = 0;  // Of the next one to ask.
+  float pause = 1;   // Seconds before the next round.
 };
+
+constexpr float kLongestPause = 60;
 
 // Those that are likeliest to answer in the player's country come first.
 std::vector<std::string> SortedUrls() {
@@ -42,9 +46,15 @@ void HttpTimeClient::GetHttpTimeAsync() {
 
 void HttpTimeClient::RequestHttpTime() {
   TimeSources::AskWhenOnline([] {
-    auto& [sortUrls, index] = RunState<Rotation>();
-    RequestParseTime::RequestTimeAsync(sortUrls[index], RequestHttpTime);
+    auto& [sortUrls, index, pause] = RunState<Rotation>();
+    const std::string& url = sortUrls[index];
     index = (index + 1) % sortUrls.size();
+    if (index != 0) return RequestParseTime::RequestTimeAsync(url, RequestHttpTime);
+    // Where every request fails at once, as without a name server, the rounds would spin.
+    RequestParseTime::RequestTimeAsync(url, [seconds = pause] {
+      DelayCallAction::Instance()->DelayAction(seconds, RequestHttpTime);
+    });
+    pause = std::min(pause * 2, kLongestPause);
   });
 }
 
