@@ -1,0 +1,22 @@
+#include "levels/common/Level.h"
+#include "levels/common/mechanisms/DropTests.h"
+
+// Nothing is ready to eat until the pasta has been served on the plate.
+class Level_15 : public BaseLevel {
+  Ref<Button> Pasta, Plate, Clock, Brush;
+
+  void Start() override {
+    BaseLevel::Start();
+    WrongOnTap({Pasta, Plate, Clock, Brush});
+  }
+
+  void CheckAnswer() {
+    if (!IsOver(Pasta, Plate)) return;
+    Pasta->SetLocalPosition(Plate->LocalPosition());
+    RightAnswer();
+  }
+
+  SCENE_FIELDS(Pasta, Plate, Clock, Brush);
+  SCENE_METHODS(CheckAnswer);
+};
+REGISTER_COMPONENT(Level_15);

@@ -1,0 +1,26 @@
+#include "levels/common/mechanisms/DecoyLevel.h"
+
+// Of all these talkers, only the radio cannot hear.
+class Level_76 : public DecoyLevel {
+  Ref<Button> theRadio;
+  std::vector<Ref<Button>> theWrongs;
+  bool isEnd = false;
+
+  void Start() override {
+    BaseLevel::Start();
+    WrongOnTap(theWrongs);
+    RightOnTap({theRadio});
+  }
+
+  void RightAnswer() override {
+    isEnd = true;
+    BaseLevel::RightAnswer();
+  }
+
+  void WrongAnswer() override {
+    if (!isEnd) BaseLevel::WrongAnswer();
+  }
+
+  SCENE_FIELDS(theRadio, theWrongs);
+};
+REGISTER_COMPONENT(Level_76);

@@ -1,0 +1,30 @@
+#include "core/toolbox/Helper.h"
+#include "game/interaction/DragUI.h"
+#include "levels/common/Level.h"
+
+// A circle of light is swept through a dark cave until it is centred on the diamond.
+class Level_83 : public BaseLevel {
+  static constexpr float kReach = 0.08f;
+  static constexpr float kAnswerDelay = 0.75f;
+
+  Ref<Node> circleFind, diamodObj, handObj;
+  Ref<DragUI> circleDrag;
+  Event<> onFound;  // For what the scene shows until the answer comes.
+  bool isWin = false;
+
+  void OnStartLevel() { handObj->SetActive(false); }
+
+  void OnDrag() {
+    if (isWin) return;
+    OnStartLevel();
+    if (Distance(diamodObj, circleFind) > kReach) return;
+    circleDrag->SetActiveDrag(false);
+    isWin = true;
+    onFound.Invoke();
+    StartRoutine(Helper::StartAction([this] { RightAnswer(); }, kAnswerDelay));
+  }
+
+  SCENE_FIELDS(circleFind, diamodObj, handObj, circleDrag, onFound);
+  SCENE_METHODS(OnStartLevel, OnDrag);
+};
+REGISTER_COMPONENT(Level_83);
