@@ -51,6 +51,27 @@ constexpr Case kCases[] = {
      "expect solved=1 wrong=0"},
     {"TheRadioIsTooLateDuringAnAttack", 99,
      "down 0 gateObj\n wait 4.8\n up 0\n expect wrong=0\n tap radio\n wait 2\n expect wrong=1"},
+
+    // Races and crossings.
+    {"AManWhoDrivesPartOfTheWayStillArrives", 43,
+     "down 0 left\n wait 0.3\n up 0\n tap theCar\n down 0 right\n wait 2\n up 0\n"
+     "down 0 left\n wait 4.5\n expect solved=1 wrong=0"},
+    {"AFalseStartLosesAndTheNextRaceCanBeWon", 51,
+     "tap theRabbit\n wait 5\n expect solved=0 wrong=1\n tap button\n"
+     "tap btStart\n down 0 theRabbit\n wait 8\n expect solved=1 wrong=1"},
+    {"ARabbitLetGoTooSoonStillWins", 51,
+     "tap btStart\n down 0 theRabbit\n wait 1\n up 0\n wait 6\n expect solved=0 wrong=1"},
+    {"BikesAreLockedDuringTheRace", 80,
+     "tap btStart\n drag BikeTurtle theRabbit 0.1\n wait 4\n expect solved=0 wrong=1"},
+    // The last drag swaps the bikes only if the motorbike is back under the rabbit.
+    {"AStrayDropGivesBothTheirOwnBikesBack", 80,
+     "drag BikeRabbit theTurtle\n drag BikeRabbit posEnd\n drag theRabbit theTurtle\n"
+     "tap btStart\n wait 4\n expect solved=1 wrong=0"},
+    {"LettingGoOverTheGapBreaksTheBridge", 96,
+     "tap goBtn\n down 0 coverBtn\n wait 3.5\n expect wrong=0\n up 0\n wait 5\n"
+     "expect solved=0 wrong=1"},
+    {"ATapAfterTheTurtleArrivesKeepsTheWin", 98,
+     "wait 8.3\n expect solved=0\n tap faster\n wait 1.5\n expect solved=1 wrong=0"},
 };
 
 class MiniGame : public testing::TestWithParam<Case> {};
