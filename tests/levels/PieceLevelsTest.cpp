@@ -1,0 +1,93 @@
+// The levels of several movable pieces, off the path of their walkthroughs.
+
+#include <gtest/gtest.h>
+
+#include "tools/playtest/Playtest.h"
+
+namespace {
+
+struct Case {
+  const char* name;
+  int level;
+  const char* script;
+};
+
+void PrintTo(const Case& play, std::ostream* out) { *out << play.name; }
+
+constexpr Case kCases[] = {
+    {"WeightDroppedOffTheCardComesBack", 21, R"(
+      drag seven/picture stand+350,600
+      wait 1
+      drag seven/picture theBox2
+      drag three/picture stand-200,400
+      drag two/picture stand+0,400
+      wait 2
+      expect solved=0
+      drag seven/picture stand+200,400
+      wait 2
+      expect solved=1)"},
+    {"ThirdBulbDroppedOutWithTwoLitWinsAtOnce", 48, R"(
+      tap theSwitch_1
+      tap theSwitch_2
+      drag imgLight_3 imgLight_3+140,0
+      wait 2
+      expect solved=1)"},
+    {"LitBulbThatIsTakenAwayNoLongerCounts", 48, R"(
+      tap theSwitch_1
+      tap theSwitch_2
+      drag imgLight_3 imgLight_3+0,100
+      drag imgLight_1 imgLight_1-140,0
+      tap theSwitch_1
+      wait 2
+      expect solved=0
+      tap theSwitch_3
+      wait 2
+      expect solved=1)"},
+    {"KeyThatMissesGoesBackToTheCounter", 55, R"(
+      drag keyIcon EndKeyMove+60,0
+      wait 2
+      expect solved=0 wrong=1
+      drag keyIcon EndKeyMove+40,0
+      wait 2
+      expect solved=1 wrong=1)"},
+    {"PipeThatIsTurningAwayIsNotRight", 60, R"(
+      tap pipe1
+      tap pipe2
+      tap pipe4
+      tap pipe5
+      tap pipe8
+      tap pipe10
+      tap pipe11
+      wait 1
+      tap pipe2
+      tap pipe4
+      tap pipe8
+      tap pipe7
+      wait 2
+      expect solved=0
+      tap pipe7
+      wait 2
+      expect solved=1)"},
+    {"BallHeldOnSkipBurstsOnce", 71, R"(
+      down 0 ball0
+      move 0 Skip
+      move 0 Skip+20,0 2
+      up 0
+      drag ball1 Skip
+      wait 1
+      tap ball2
+      wait 2
+      expect solved=0 wrong=1 open=)"},
+};
+
+class PieceLevels : public testing::TestWithParam<Case> {};
+
+TEST_P(PieceLevels, Play) {
+  Playtest game({.level = GetParam().level});
+  game.Run(GetParam().script);
+  game.Finish();
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, PieceLevels, testing::ValuesIn(kCases));
+
+}  // namespace
