@@ -3,17 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "engine/widgets/Image.h"
-#include "game/view/GameViewMgr.h"
+#include "tests/levels/InGameView.h"
 #include "tools/playtest/Playtest.h"
 
 namespace {
-
-Node* InGameView(std::string_view name) {
-  for (Node* node : GameViewMgr::View()->node()->Subtree(true)) {
-    if (node->name == name) return node;
-  }
-  throw std::runtime_error(fmt::format("no node named {}", name));
-}
 
 TEST(TapLevels, TheTutorialHandKeepsComingBackToTheAnswer) {
   for (const auto& [level, answer] : {std::pair{1, "theBridge"}, {2, "number7"}, {3, "car0"}}) {

@@ -1,0 +1,72 @@
+// The limits of the levels that are won with a drop, which their walkthroughs stay well clear of.
+
+#include <gtest/gtest.h>
+
+#include "engine/controls/PointerRelay.h"
+#include "tests/levels/InGameView.h"
+#include "tools/playtest/Playtest.h"
+
+namespace {
+
+// Ends a drag at an exact place, which a finger on a grid of pixels cannot.
+void DropAt(Node* node, Vec2 place) {
+  node->SetLocalPosition(place);
+  node->Get<PointerRelay>()->endDrag.Invoke();
+}
+
+TEST(DragLevels, ADropCountsOnlyPastItsLimit) {
+  struct Case {
+    int level;
+    const char *dragged, *origin;
+    Vec2 miss, hit;  // From the origin's place.
+    int wrongs;
+  };
+  const Case cases[] = {
+      {6, "theSquare", "card", {-274, 0}, {-275, 0}, 0},
+      {6, "theSquare", "card", {0, 288}, {0, 289}, 0},
+      {11, "theDeer", "theRiver", {90, 0}, {91, 0}, 0},
+      {15, "Pasta", "Plate", {155, 0}, {154, 0}, 0},
+      {26, "Ques", "card", {-110, 0}, {-111, 0}, 0},
+      {36, "transformSkull", "transformDog", {49.9f, 0}, {50, 0}, 0},
+      {50, "crown", "theTextYou", {0, 79}, {0, 77}, 1},
+      {53, "theLine", "theGCheck", {0, 143}, {0, 146}, 1},
+      {53, "theLine", "theGCheck_2", {0, 143}, {0, 146}, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.level);
+    Playtest game({.level = c.level});
+    const Vec2 origin = InGameView(c.origin)->LocalPosition();
+    DropAt(InGameView(c.dragged), origin + c.miss);
+    game.Run(fmt::format("wait 2\n expect solved=0 wrong={}", c.wrongs));
+    DropAt(InGameView(c.dragged), origin + c.hit);
+    game.Run(fmt::format("wait 2\n expect solved=1 wrong={}", c.wrongs));
+  }
+}
+
+TEST(DragLevels, AWrongDropSpringsBackOrStaysAsTheLevelHasIt) {
+  for (const auto& [level, name, stays] : {std::tuple{36, "theRock", false},
+                                           {50, "crown", true},
+                                           {53, "theLine", false},
+                                           {54, "teddy", true},
+                                           {76, "parrot", false}}) {
+    SCOPED_TRACE(name);
+    Playtest game({.level = level});
+    const Vec2 start = InGameView(name)->LocalPosition();
+    game.Run(fmt::format("drag {0} {0}+60,-60\n wait 1\n expect wrong=1", name));
+    EXPECT_EQ(glm::distance(InGameView(name)->LocalPosition(), start) > 1, stays);
+  }
+}
+
+TEST(DragLevels, TheBoxReturnsToItsSizeAfterOverlappingPulses) {
+  Playtest game({.level = 17});
+  game.Run("drag train theBox 0.1\n drag teddy theBox 0.1\n wait 1");
+  EXPECT_FLOAT_EQ(InGameView("theBox")->LocalScale().x, 1);
+}
+
+TEST(DragLevels, TheLightMustBeCentredOnTheDiamondByASweepOrATap) {
+  Playtest game({.level = 83});
+  game.Run("drag circleFind diamodObj+0,-18\n wait 3\n expect solved=0");
+  game.Run("tap diamodObj+0,-14\n wait 1.5\n expect solved=0\n wait 0.5\n expect solved=1");
+}
+
+}  // namespace

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <fmt/core.h>
+
+#include <stdexcept>
+#include <string_view>
+
+#include "game/view/GameViewMgr.h"
+
+// The first node of that name in the game view or its level, shown or not.
+inline Node* InGameView(std::string_view name) {
+  for (Node* node : GameViewMgr::View()->node()->Subtree(true)) {
+    if (node->name == name) return node;
+  }
+  throw std::runtime_error(fmt::format("no node named {}", name));
+}
