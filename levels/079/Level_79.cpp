@@ -1,7 +1,7 @@
 #include "engine/controls/PointerRelay.h"
 #include "levels/common/Level.h"
 
-// 9 + 9/9 makes 10. Only the presses of 9 are judged; the fraction's line is there to give the
+// 9 + 9/9 makes 10. Only the nines are judged; the fraction's line is there to give the
 // idea.
 class Level_79 : public BaseLevel {
   static constexpr float kReach = 0.1f;
@@ -10,7 +10,7 @@ class Level_79 : public BaseLevel {
   Ref<Node> theLineMid;
   std::vector<Ref<Text>> theTexts;  // The slots, hidden while they are empty.
   Vec2 posStarttheLine{0};
-  int countClick9 = 0;  // Since the last wrong answer: clearing the slots does not reset it.
+  int countClick9 = 0;  // The nines in the slots.
   bool isEnd = false;
 
   void Start() override {
@@ -25,16 +25,15 @@ class Level_79 : public BaseLevel {
   }
 
   void WrongAnswer() override {
-    countClick9 = 0;
     ResetDisplay();
     BaseLevel::WrongAnswer();
   }
 
   void OnClickNumber(int number) {
     if (isEnd) return;
-    if (number == 9) ++countClick9;
     for (const auto& slot : theTexts) {
       if (slot->ActiveSelf()) continue;
+      if (number == 9) ++countClick9;
       slot->text = std::to_string(number);
       slot->SetActive(true);
       return;
@@ -51,6 +50,7 @@ class Level_79 : public BaseLevel {
   }
 
   void ResetDisplay() {
+    countClick9 = 0;
     for (const auto& slot : theTexts) {
       slot->text.clear();
       slot->SetActive(false);

@@ -63,9 +63,10 @@ TEST(CountingLevels, AKeypadJudgesItsEntry) {
       {"a miss keeps the digits", 57, Keys("2") + kOk + Keys("4") + kOk, "solved=1 wrong=1"},
       {"just out of reach", 78, "drag the78 display+120,0\n", "solved=0 wrong=0"},
       {"just in reach", 78, "drag the78 display+95,0\n", "solved=1 wrong=0"},
-      {"a fourth nine", 79, Keys("9999") + kOk, "solved=0 wrong=1"},
+      {"a nine without a slot does not count", 79, Keys("9199") + kOk, "solved=0 wrong=1"},
       {"a miss resets the nines", 79, Keys("99") + kOk + Keys("999") + kOk, "solved=1 wrong=1"},
-      {"clear keeps the nines", 79, Keys("99") + "tap clear\n" + Keys("9") + kOk, "solved=1"},
+      {"clear takes the nines too", 79, Keys("9") + "tap clear\n" + Keys("999") + kOk,
+       "solved=1 wrong=0"},
   });
 }
 
