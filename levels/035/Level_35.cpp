@@ -1,6 +1,6 @@
-#include "core/toolbox/Helper.h"
 #include "game/interaction/ZoomObject.h"
 #include "levels/common/mechanisms/CowCrossingLevel.h"
+#include "levels/common/mechanisms/Pinch.h"
 
 // The fallen sapling reaches across the gorge once it has been pinched larger.
 class Level_35 : public CowCrossingLevel {
@@ -11,12 +11,7 @@ class Level_35 : public CowCrossingLevel {
 
   void Start() override {
     BaseLevel::Start();
-    StartRoutine(Helper::StartAction([this] { Cross(); }, [this] { return IsGrown(); }));
-  }
-
-  bool IsGrown() const {
-    const Vec2 scale = treeScale->LocalScale();
-    return scale.x >= maxScaleTree && scale.y >= maxScaleTree;
+    StartRoutine(WhenGrown(treeScale, maxScaleTree, [this] { Cross(); }));
   }
 
   void Cross() {

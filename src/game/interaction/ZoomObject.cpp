@@ -6,7 +6,8 @@ REGISTER_COMPONENT(ZoomObject);
 
 void ZoomObject::Update() {
   const std::vector<Touch>& touches = Input::Touches();
-  if (!isCanZoom || !isEnterInObject || touches.size() != 2) return;
+  isPinched_ = touches.size() == 2 && (isPinched_ || isEnterInObject);
+  if (!isCanZoom || !isPinched_) return;
 
   const Vec2 gap = touches[0].position - touches[1].position;
   const Vec2 gapBefore = gap - (touches[0].deltaPosition - touches[1].deltaPosition);

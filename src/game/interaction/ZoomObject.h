@@ -21,6 +21,7 @@ class ZoomObject : public Component {
  private:
   TypeZoom typeZoom = TypeZoom::All;
   bool isEnterInObject = false;
+  bool isPinched_ = false;  // Until a finger lifts: parting fingers soon leave a small node.
 
   SCENE_FIELDS(typeZoom, scaleFactor, minScale, maxScale);
   SCENE_METHODS(EnterInObject);

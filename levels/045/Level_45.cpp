@@ -1,0 +1,33 @@
+#include "levels/common/Level.h"
+#include "levels/common/mechanisms/PhoneMotion.h"
+
+// The bottle runs empty when the phone is turned over.
+class Level_45 : public BaseLevel {
+  static constexpr float kDropMarks[] = {0.329f, 0.646f, 1};  // The fill at each of lsWater.
+
+  Ref<Image> waterMain;
+  std::vector<Ref<Node>> lsWater;
+  Event<> onPour;
+  bool doneLevel = false;
+
+  void Update() override { CheckShakeTrigger(); }
+
+  void CheckShakeTrigger() {
+    if (doneLevel || waterMain->fillAmount == 0 || !IsUpsideDown()) return;
+    tween::Fill(waterMain, 0, 1).OnUpdate([this] { HideDryDrops(); }).Then([this] {
+      RightAnswer();
+    });
+    doneLevel = true;
+    onPour.Invoke();
+  }
+
+  void HideDryDrops() {
+    for (size_t i = 0; i < std::size(kDropMarks); ++i) {
+      if (waterMain->fillAmount < kDropMarks[i]) lsWater.at(i)->SetActive(false);
+    }
+  }
+
+  SCENE_FIELDS(waterMain, lsWater, onPour);
+  SCENE_METHODS(CheckShakeTrigger);
+};
+REGISTER_COMPONENT(Level_45);

@@ -1,0 +1,51 @@
+// The levels that are won by a hold, several fingers, a pinch, a shake or turning the phone over.
+
+#include <gtest/gtest.h>
+
+#include "tools/playtest/Playtest.h"
+
+namespace {
+
+struct Case {
+  const char* name;
+  int level;
+  const char* script;
+  const char* outcome;
+};
+
+constexpr Case kCases[] = {
+    {"ShortHoldsDoNotAddUp", 29, "down 0 eyes\n wait 0.9\n up 0\n down 0 eyes\n wait 0.9\n up 0",
+     "solved=0 wrong=0"},
+    {"LettingGoOfThePigEarlyIsWrong", 59, "down 0 nose\n wait 2.8\n up 0", "solved=0 wrong=1"},
+    {"TwoFingersOnOneSockCountOnce", 32, "down 0 sock1\n down 1 sock1+0,40\n up 0",
+     "solved=0 wrong=1"},
+    {"SocksInTurnAreNoPair", 32, "tap sock1\n tap sock2", "solved=0 wrong=2"},
+    {"APinchGoesOnBeyondASmallObject", 69,
+     "down 0 btMouse\n down 1 btMouse+0,-400\n move 0 btMouse+0,300 0\n up 0\n up 1",
+     "solved=1 wrong=0"},
+    {"APinchElsewhereDoesNothing", 69, "pinch btMouse+0,-30 1.3\n pinch txtQuestion 4",
+     "solved=0 wrong=0"},
+    {"AFarDropOfTheElephantIsIgnored", 38,
+     "pinch fridgeScale+0,-80 4\n drag theElephant+0,-100 theElephant+0,-400", "solved=0 wrong=0"},
+    {"AWeakShakeDoesNothing", 93, "tilt 3.4 0 0", "solved=0"},
+    {"TheBoltNeedsLessOfAShake", 31, "tilt 3.2 0 0\n tap theBolt", "solved=1 wrong=0"},
+    {"AStrongAccelerationIsScaledBeforeItCountsAsATurn", 45, "tilt 0 0.95 0.5\n wait 1",
+     "solved=0"},
+    {"TheKeyIsOutOfReachInTheBox", 37, "drag TransformKey theLock", "solved=0 wrong=1"},
+    {"TheKeyCannotBeLostInTheBox", 37,
+     "tilt 0 1 0\n wait 1\n drag TransformKey theBox\n drag TransformKey theLock",
+     "solved=1 wrong=0"},
+};
+
+class GestureLevels : public testing::TestWithParam<Case> {};
+
+TEST_P(GestureLevels, Plays) {
+  Playtest game({.level = GetParam().level});
+  game.Run(GetParam().script);
+  game.Run(std::string("wait 2\n expect ") + GetParam().outcome);
+}
+
+INSTANTIATE_TEST_SUITE_P(, GestureLevels, testing::ValuesIn(kCases),
+                         [](const auto& test) { return test.param.name; });
+
+}  // namespace
