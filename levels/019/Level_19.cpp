@@ -1,0 +1,8 @@
+#include "levels/common/mechanisms/TypedNumberLevel.h"
+
+// There is no earth in a hole.
+class Level_19 : public TypedNumberLevel {
+ public:
+  Level_19() : TypedNumberLevel(0) {}
+};
+REGISTER_COMPONENT(Level_19);

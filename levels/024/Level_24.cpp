@@ -1,0 +1,8 @@
+#include "levels/common/mechanisms/TypedNumberLevel.h"
+
+// The five sisters share one brother.
+class Level_24 : public TypedNumberLevel {
+ public:
+  Level_24() : TypedNumberLevel(6) {}
+};
+REGISTER_COMPONENT(Level_24);

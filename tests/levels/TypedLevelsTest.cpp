@@ -1,0 +1,67 @@
+// The levels that are answered by typing a number or a time of day.
+
+#include <gtest/gtest.h>
+
+#include "engine/controls/InputField.h"
+#include "tests/levels/InGameView.h"
+#include "tools/playtest/Playtest.h"
+#include "ui/localization/Localization.h"
+
+namespace {
+
+// A script's `type` cannot carry blanks at the ends, or nothing at all.
+void Fill(Playtest& game, const std::string& field, const std::string& text) {
+  game.Run("tap " + field);
+  game.player().Type(text);
+}
+
+void ExpectVerdict(Playtest& game, bool right) {
+  game.Run("tap btOK\n wait 1.5");
+  EXPECT_EQ(game.State("solved"), right ? "1" : "0");
+  EXPECT_EQ(game.State("wrong"), right ? "0" : "1");
+}
+
+// Level 19's answer is 0, which is what a careless parser makes of anything.
+TEST(TypedLevels, OnlyAWholeNumberCountsAndTheFieldKeepsIt) {
+  const std::pair<std::string, bool> entries[] = {
+      {" 0  ", true}, {"+0", true},    {"-0", true},          {"000", true},
+      {"", false},    {"  ", false},   {"-", false},          {"0.0", false},
+      {"0 0", false}, {"zero", false}, {"4294967296", false}, {std::string(500, '9'), false}};
+  for (const auto& [entry, right] : entries) {
+    SCOPED_TRACE('"' + entry + '"');
+    Playtest game({.level = 19});
+    Fill(game, "inputField", entry);
+    ExpectVerdict(game, right);
+    const InputField* field = InGameView("inputField")->Get<InputField>();
+    EXPECT_EQ(field->text, entry.substr(0, field->characterLimit));
+  }
+}
+
+TEST(TypedLevels, TheTimeIsTheDevicesAtTheMomentOfOK) {
+  const struct {
+    const char *start, *hours, *minutes;
+    bool right;
+  } cases[] = {{"19:06", "19", "07", true},
+               {"19:06", "19", "06", false},
+               {"19:06", "7", "07", false},
+               {"23:59", "0", "0", true},
+               {"23:59", "0", "", false}};
+  for (const auto& [start, hours, minutes, right] : cases) {
+    SCOPED_TRACE(fmt::format("{}:{} a minute after {}", hours, minutes, start));
+    Playtest game({.level = 16, .clock = fmt::format("2026-03-01T{}", start)});
+    Fill(game, "inputField_Hours", hours);
+    Fill(game, "minutes", minutes);
+    game.Run("wait 60");
+    ExpectVerdict(game, right);
+  }
+}
+
+TEST(TypedLevels, TheDoorsTitleAndQuestionFollowTheLanguage) {
+  Playtest game({.level = 13});
+  Localization::ChangeLanguage();
+  game.StepFrame();
+  EXPECT_EQ(InGameView("txtName")->Get<Text>()->text, Localization::Get("lb_level") + " 13");
+  EXPECT_EQ(InGameView("txtQuestion")->Get<Text>()->text, Localization::Get("ques_level_13"));
+}
+
+}  // namespace
