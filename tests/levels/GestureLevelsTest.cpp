@@ -1,19 +1,10 @@
 // The levels that are won by a hold, several fingers, a pinch, a shake or turning the phone over.
 
-#include <gtest/gtest.h>
-
-#include "tools/playtest/Playtest.h"
+#include "tests/levels/LevelCases.h"
 
 namespace {
 
-struct Case {
-  const char* name;
-  int level;
-  const char* script;
-  const char* outcome;
-};
-
-constexpr Case kCases[] = {
+constexpr LevelCase kCases[] = {
     {"ShortHoldsDoNotAddUp", 29, "down 0 eyes\n wait 0.9\n up 0\n down 0 eyes\n wait 0.9\n up 0",
      "solved=0 wrong=0"},
     {"LettingGoOfThePigEarlyIsWrong", 59, "down 0 nose\n wait 2.8\n up 0", "solved=0 wrong=1"},
@@ -37,15 +28,6 @@ constexpr Case kCases[] = {
      "solved=1 wrong=0"},
 };
 
-class GestureLevels : public testing::TestWithParam<Case> {};
-
-TEST_P(GestureLevels, Plays) {
-  Playtest game({.level = GetParam().level});
-  game.Run(GetParam().script);
-  game.Run(std::string("wait 2\n expect ") + GetParam().outcome);
-}
-
-INSTANTIATE_TEST_SUITE_P(, GestureLevels, testing::ValuesIn(kCases),
-                         [](const auto& test) { return test.param.name; });
+INSTANTIATE_TEST_SUITE_P(Gestures, LevelCases, testing::ValuesIn(kCases));
 
 }  // namespace

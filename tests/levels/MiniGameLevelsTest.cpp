@@ -1,22 +1,13 @@
 // The ways to lose, and the near misses, of the levels that are small games.
 
-#include <gtest/gtest.h>
-
 #include "engine/animation/Animator.h"
 #include "game/view/GameViewMgr.h"
+#include "tests/levels/LevelCases.h"
 #include "tools/playtest/Playtest.h"
 
 namespace {
 
-struct Case {
-  const char* name;
-  int level;
-  const char* script;
-};
-
-void PrintTo(const Case& play, std::ostream* out) { *out << play.name; }
-
-constexpr Case kCases[] = {
+constexpr LevelCase kCases[] = {
     {"EveryRunCrashesWhileTheTreeStands", 33,
      "tap btStart\n wait 9\n tap btStart\n wait 9\n expect solved=0 wrong=2"},
     {"ATapDoesNotFellTheTree", 33, "tap Tree+0,-200\n tap btStart\n wait 9\n expect wrong=1"},
@@ -74,14 +65,7 @@ constexpr Case kCases[] = {
      "wait 8.3\n expect solved=0\n tap faster\n wait 1.5\n expect solved=1 wrong=0"},
 };
 
-class MiniGame : public testing::TestWithParam<Case> {};
-
-TEST_P(MiniGame, PlaysOut) {
-  Playtest game({.level = GetParam().level});
-  game.Run(GetParam().script);
-}
-
-INSTANTIATE_TEST_SUITE_P(Levels, MiniGame, testing::ValuesIn(kCases));
+INSTANTIATE_TEST_SUITE_P(MiniGames, LevelCases, testing::ValuesIn(kCases));
 
 Node* InLevel(std::string_view path) {
   return GameViewMgr::View()->currentLevel->node()->Find(path);

@@ -1,20 +1,10 @@
 // The levels of several movable pieces, off the path of their walkthroughs.
 
-#include <gtest/gtest.h>
-
-#include "tools/playtest/Playtest.h"
+#include "tests/levels/LevelCases.h"
 
 namespace {
 
-struct Case {
-  const char* name;
-  int level;
-  const char* script;
-};
-
-void PrintTo(const Case& play, std::ostream* out) { *out << play.name; }
-
-constexpr Case kCases[] = {
+constexpr LevelCase kCases[] = {
     {"WeightDroppedOffTheCardComesBack", 21, R"(
       drag seven/picture stand+350,600
       wait 1
@@ -80,14 +70,6 @@ constexpr Case kCases[] = {
       expect solved=0 wrong=1 open=)"},
 };
 
-class PieceLevels : public testing::TestWithParam<Case> {};
-
-TEST_P(PieceLevels, Play) {
-  Playtest game({.level = GetParam().level});
-  game.Run(GetParam().script);
-  game.Finish();
-}
-
-INSTANTIATE_TEST_SUITE_P(Levels, PieceLevels, testing::ValuesIn(kCases));
+INSTANTIATE_TEST_SUITE_P(Pieces, LevelCases, testing::ValuesIn(kCases));
 
 }  // namespace
