@@ -1,0 +1,36 @@
+#include "levels/common/mechanisms/DecoyLevel.h"
+
+// The actress's hair is a wig, and belongs in the suitcase.
+class Level_63 : public DecoyLevel {
+  Ref<Button> theGirl, theMachine, theLight, theFire;
+  Ref<Button> theVali;  // The suitcase.
+  Sprite Vali_Open, Vali_Close;
+  Ref<Node> transformHair;
+  Vec2 posStartHair{0};  // In the world.
+
+  void Start() override {
+    BaseLevel::Start();
+    posStartHair = transformHair->Position();
+    ShowSuitcase(Vali_Open);
+    WrongOnTap({theGirl, theMachine, theLight, theFire, theVali});
+  }
+
+  void RightAnswer() override {
+    transformHair->SetActive(false);
+    ShowSuitcase(Vali_Close);
+    BaseLevel::RightAnswer();
+  }
+
+  void EndDrag() {
+    if (Distance(transformHair, theVali) <= 0.25f) return RightAnswer();
+    WrongAnswer();
+    transformHair->SetPosition(posStartHair);
+  }
+
+  void ShowSuitcase(const Sprite& sprite) { theVali->node()->Get<Image>()->sprite = sprite; }
+
+  SCENE_FIELDS(theGirl, theMachine, theLight, theFire, theVali, Vali_Open, Vali_Close,
+               transformHair);
+  SCENE_METHODS(EndDrag);
+};
+REGISTER_COMPONENT(Level_63);

@@ -1,0 +1,64 @@
+#include <charconv>
+
+#include "core/toolbox/Helper.h"
+#include "engine/animation/Animator.h"
+#include "levels/common/mechanisms/DecoyLevel.h"
+
+// The moon, the star and the lightning are the weapons. Each is named after its number.
+class Level_70 : public DecoyLevel {
+  Ref<Button> theMonster;
+  std::vector<Ref<Button>> theWrongs;  // The first is what the weapons must hit.
+  std::vector<Ref<Node>> theWeapons;   // As they stick in the monster.
+  Ref<Image> imgLight;
+  Sprite monster_Normal, monster_Die;
+  Ref<Animator> animKill;
+  int countWeapon = 0;
+  bool isEnd = false;
+
+  void Start() override {
+    BaseLevel::Start();
+    ShowMonster(monster_Normal);
+    WrongOnTap({theMonster});
+    WrongOnTap(theWrongs);
+  }
+
+  void RightAnswer() override {
+    isEnd = true;
+    imgLight->SetActive(true);
+    animKill->PlayDefault();
+    StartRoutine(Helper::StartAction([this] { Die(); }, 0.75f));
+  }
+
+  void Die() {
+    ShowMonster(monster_Die);
+    BaseLevel::RightAnswer();
+  }
+
+  void BeginDrag(Node* tran) { BeginDragWrong(tran); }
+
+  void EndDrag(Node* tran) {
+    if (isEnd) return;
+    const char* end = tran->name.data() + tran->name.size();
+    int number = 0;
+    if (std::from_chars(tran->name.data(), end, number).ptr == end) Throw(tran, number);
+    if (countWeapon > 2) RightAnswer();
+  }
+
+  void Throw(Node* weapon, int number) {
+    if (Distance(weapon, theWrongs.at(0)) > 0.6f) {
+      WrongAnswer();
+      weapon->SetLocalPosition(localPositionWrong);
+      return;
+    }
+    weapon->SetActive(false);
+    theWeapons.at(number)->SetActive(true);
+    ++countWeapon;
+    tween::PunchRotation(theMonster, 6, 0.3f);
+  }
+
+  void ShowMonster(const Sprite& sprite) { theMonster->node()->Get<Image>()->sprite = sprite; }
+
+  SCENE_FIELDS(theMonster, theWrongs, theWeapons, imgLight, monster_Normal, monster_Die, animKill);
+  SCENE_METHODS(BeginDrag, EndDrag);
+};
+REGISTER_COMPONENT(Level_70);

@@ -1,0 +1,26 @@
+#include "levels/common/mechanisms/Curtain.h"
+
+#include <algorithm>
+
+#include "engine/motion/Tween.h"
+
+REGISTER_COMPONENT(Curtain);
+
+namespace {
+
+constexpr float kOpen = 320;
+constexpr float kFarthestDrag = 330;
+constexpr float kSweptAside = 433;
+constexpr float kGatheredWidth = 110;
+
+}  // namespace
+
+void Curtain::LateUpdate() {
+  SetSize({std::max(2 * (rodEnd - Reach()), kGatheredWidth), Size().y});
+}
+
+void Curtain::KeepOnRod() { SetLocalX(side * std::clamp(Reach(), shut, kFarthestDrag)); }
+
+bool Curtain::IsOpen() const { return Reach() >= kOpen; }
+
+void Curtain::SweepAside() { tween::MoveLocalX(this, side * kSweptAside, 0.5f); }

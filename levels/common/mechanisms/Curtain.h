@@ -1,0 +1,25 @@
+#pragma once
+
+#include "engine/scene/Node.h"
+
+// One of a pair of curtains on a rod. It gathers against its end of the rod as it is drawn aside.
+// All lengths are distances from the middle of the window, in the parent's units.
+class Curtain : public Component {
+ public:
+  void LateUpdate() override;
+
+  // Keeps a dragged curtain between shut and wide open.
+  void KeepOnRod();
+  bool IsOpen() const;
+  // Draws it further aside than a finger can.
+  void SweepAside();
+
+ private:
+  float Reach() const { return side * LocalPosition().x; }
+
+  float side = 1;  // -1 for the left one.
+  float shut = 0;
+  float rodEnd = 0;
+
+  SCENE_FIELDS(side, shut, rodEnd);
+};

@@ -1,0 +1,50 @@
+// Edge cases of rubbing, curtains, clocks and tap counts that the walkthroughs do not reach.
+
+#include "tests/levels/LevelCases.h"
+
+namespace {
+
+constexpr LevelCase kCases[] = {
+    {"RestingFingerRubsNothing", 62, "down 0 window\n move 0 window+10,0\n wait 5", "solved=0"},
+    {"DraggedDecoyRubsNothing", 62,
+     "down 0 theRock\n move 0 window+190,0\n move 0 window-190,0\n move 0 window+190,0\n"
+     "move 0 window-190,0\n move 0 window+190,0\n up 0",
+     "solved=0 wrong=1"},
+    {"RubbingBesideTheWindow", 62,
+     "down 0 window+0,260\n move 0 window-300,260\n move 0 window+200,260\n"
+     "move 0 window-300,260\n move 0 window+200,260",
+     "solved=0"},
+    {"SlowRubTakesFourSeconds", 62,
+     "down 0 window\n move 0 window+150,0 1\n move 0 window-150,0 1\n move 0 window+150,0 1\n"
+     "move 0 window-150,0 1",
+     "solved=1"},
+    {"StickIsCoveredByTheLolly", 39, "tap woodIce", "solved=0 wrong=1"},
+    {"OneCurtainCountsOnce", 64,
+     "drag theCurtain_Left theCurtain_Left-90,0\n drag theCurtain_Left theCurtain_Left-90,0",
+     "solved=0"},
+    {"HalfOpenCurtainCanBePulledAgain", 64,
+     "drag theCurtain_Right theCurtain_Right+90,0\n drag theCurtain_Left theCurtain_Left-30,0\n"
+     "wait 2\n expect solved=0\n drag theCurtain_Left theCurtain_Left-30,0",
+     "solved=1 wrong=0"},
+    {"ClockWakesHerWithoutTheCurtains", 64,
+     "down 0 center\n move 0 center+70,0\n move 0 center+0,70 3\n move 0 center-70,0 3",
+     "solved=1 wrong=0"},
+    {"ClockNeedsItsHandGripped", 94,
+     "down 0 center+0,-120\n move 0 center+70,0 3\n move 0 center-70,0 3", "solved=0"},
+    {"NudgedGarmentStaysOn", 67,
+     "drag hat hat+30,0\n drag hat hat+30,0\n drag scarf scarf+99,0\n drag boots boots+99,0\n"
+     "drag leftMitten leftMitten-99,0\n drag rightMitten rightMitten+99,0\n drag coat coat+99,0",
+     "solved=0 wrong=0"},
+    {"DecoyDroppedNearbyCoversTheButtonAgain", 74,
+     "tap theButton\n tap theButton\n tap theButton\n"
+     "drag theYellowButton theYellowButton+0,-190\n tap theButton",
+     "solved=0 wrong=1"},
+    {"TapAfterTheNinthIsIgnored", 86,
+     "tap num_1_Btn\n tap num_6_Btn\n tap num_11_Btn\n tap num_45_Btn\n tap num_60_Btn\n"
+     "tap num_33_Btn\n tap num_101_Btn\n tap num_7_Btn\n tap num_81_Btn\n tap num_1_Btn",
+     "solved=1 wrong=0"},
+};
+
+INSTANTIATE_TEST_SUITE_P(RubDialAndTap, LevelCases, testing::ValuesIn(kCases));
+
+}  // namespace
