@@ -1,7 +1,7 @@
 #include <filesystem>
 
-#include "tests/app/VirtualDisplay.h"
 #include "tests/support/EngineTest.h"
+#include "tools/process/VirtualDisplay.h"
 
 namespace {
 

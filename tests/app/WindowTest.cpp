@@ -1,5 +1,5 @@
-#include "tests/app/VirtualDisplay.h"
 #include "tests/support/EngineTest.h"
+#include "tools/process/VirtualDisplay.h"
 
 namespace {
 

@@ -1,13 +1,15 @@
-#include "tests/support/LevelFolders.h"
+#include "tools/playtest/Walkthroughs.h"
 
+#include <fmt/core.h>
+
+#include <algorithm>
 #include <filesystem>
 
 #include "engine/storage/Files.h"
-#include "tests/support/EngineTest.h"
 
 std::vector<int> LevelNumbers() {
   std::vector<int> numbers;
-  for (const auto& folder : std::filesystem::directory_iterator(SourcePath("levels"))) {
+  for (const auto& folder : std::filesystem::directory_iterator(LEVELS_DIR)) {
     if (const int number = std::atoi(folder.path().filename().c_str())) numbers.push_back(number);
   }
   std::ranges::sort(numbers);
@@ -15,5 +17,5 @@ std::vector<int> LevelNumbers() {
 }
 
 std::string WalkthroughOf(int level) {
-  return Files::Read(SourcePath(fmt::format("levels/{:03}/walkthrough.play", level))).value();
+  return Files::Read(fmt::format("{}/{:03}/walkthrough.play", LEVELS_DIR, level)).value();
 }

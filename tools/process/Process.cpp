@@ -1,4 +1,4 @@
-#include "tests/app/Process.h"
+#include "tools/process/Process.h"
 
 #include <fmt/core.h>
 #include <signal.h>
@@ -32,7 +32,7 @@ Process::Process(const std::string& command) {
   pid_ = fork();
   if (pid_ < 0) throw std::system_error(errno, std::generic_category(), "fork");
   if (pid_ > 0) return;
-  prctl(PR_SET_PDEATHSIG, SIGTERM);  // A test that crashes leaves nothing running.
+  prctl(PR_SET_PDEATHSIG, SIGTERM);  // A parent that crashes leaves nothing running.
   execl("/bin/sh", "sh", "-c", line.c_str(), nullptr);
   _exit(127);
 }

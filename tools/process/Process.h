@@ -5,7 +5,7 @@
 
 #include "engine/storage/TempFolder.h"
 
-// A program running beside the test, with its two output streams gathered into one. Every wait
+// A program running beside this one, with its two output streams gathered into one. Every wait
 // gives up after a time that is long even for a busy machine.
 class Process {
  public:
@@ -13,6 +13,7 @@ class Process {
   explicit Process(const std::string& command);
   ~Process() { Terminate(); }
 
+  int Id() const { return pid_; }
   std::string Output() const;
   // Waits for `text` to appear after whatever was last waited for.
   [[nodiscard]] bool WaitFor(const std::string& text);

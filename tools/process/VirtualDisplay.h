@@ -2,12 +2,13 @@
 
 #include <stdexcept>
 
-#include "tests/app/Process.h"
+#include "tools/process/Process.h"
 
-// An X server of the test's own, on a display number that is free.
+// An X server of our own, on a display number that is free.
 class VirtualDisplay {
  public:
-  VirtualDisplay() {
+  explicit VirtualDisplay(const std::string& options = "-screen 0 1024x768x24")
+      : server_("sh -c 'exec Xvfb -displayfd 1 -noreset " + options + " 2>/dev/null'") {
     if (!server_.WaitFor("\n")) throw std::runtime_error("Xvfb did not start");
     number_ = std::stoi(server_.Output());
   }
@@ -19,6 +20,6 @@ class VirtualDisplay {
   }
 
  private:
-  Process server_{"sh -c 'exec Xvfb -displayfd 1 -screen 0 1024x768x24 -noreset 2>/dev/null'"};
+  Process server_;
   int number_ = 0;
 };
