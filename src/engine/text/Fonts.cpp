@@ -75,7 +75,9 @@ void TurnHintingOff(PangoContext* context) {
 
 PangoContext* NewContext(const std::string& tag) {
   Install();
-  PangoContext* context = pango_font_map_create_context(pango_cairo_font_map_get_default());
+  // Not Pango's default map, of which each thread has its own.
+  static PangoFontMap* const fonts = pango_cairo_font_map_new();
+  PangoContext* context = pango_font_map_create_context(fonts);
   const Owned<PangoFontDescription, pango_font_description_free> font(pango_font_description_new());
   pango_font_description_set_family(font.get(), FamiliesFor(tag).c_str());
   pango_font_description_set_weight(font.get(), PANGO_WEIGHT_BOLD);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <future>
 #include <thread>
 #include <utility>
 
@@ -12,6 +13,7 @@
 #include "engine/window/events/Accelerometer.h"
 #include "engine/window/events/KeyboardEvents.h"
 #include "engine/window/events/PointerEvents.h"
+#include "engine/window/phone/ControlStrip.h"
 
 namespace {
 
@@ -24,6 +26,17 @@ Bitmap AppIcon() {
   constexpr Vec2 kSize(128);
   const DrawItem icon{.shape = PictureShape{Sprite::Load("app_icon"), {Vec2(0), kSize}}};
   return Screenshot::Render({kSize, Color().WithAlpha(0), {icon}});
+}
+
+// Loads the fonts and the window's own pictures while the graphics driver starts. The engine is
+// still used by one thread at a time, since this one is inside SDL meanwhile. Gives the icon.
+Bitmap OpenRendererAndLoadArtwork(SdlWindow& window, const StandInPhone& phone) {
+  auto icon = std::async(std::launch::async, [&] {
+    ControlStrip::Draw(phone.Status());
+    return AppIcon();
+  });
+  window.OpenRenderer();
+  return icon.get();
 }
 
 class FrameLoop {
@@ -109,7 +122,8 @@ int RunInWindow(HostSettings settings, const std::function<void(Engine&)>& boot)
   StandInPhone phone;
   WindowHost host(std::move(settings), window, phone);
   Engine engine(host);
+  const Bitmap icon = OpenRendererAndLoadArtwork(window, phone);
   boot(engine);
-  window.Show(AppIcon());
+  window.Show(icon);
   return FrameLoop(engine, window, phone).Run();
 }

@@ -42,10 +42,13 @@ SdlWindow::SdlWindow(Vec2 screenSize) : screenSize_(screenSize) {
       SDL_CreateWindow("Sideways", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
                        SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
   if (!window_) Fail("cannot open the window");
-  renderer_.reset(SDL_CreateRenderer(window_.get(), -1, 0));
-  if (!renderer_) Fail("cannot draw in the window");
   const glm::ivec2 smallest(WindowLayout::SnugSize(screenSize, Vec2(kSmallestSide)));
   SDL_SetWindowMinimumSize(window_.get(), smallest.x, smallest.y);
+}
+
+void SdlWindow::OpenRenderer() {
+  renderer_.reset(SDL_CreateRenderer(window_.get(), -1, 0));
+  if (!renderer_) Fail("cannot draw in the window");
 }
 
 void SdlWindow::Show(const Bitmap& icon) {

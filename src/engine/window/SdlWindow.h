@@ -12,6 +12,8 @@ class SdlWindow {
   // Throws std::runtime_error when there is no display.
   explicit SdlWindow(Vec2 screenSize);
 
+  // Needed before anything is drawn. It loads the graphics driver, which is most of a launch.
+  void OpenRenderer();
   void Show(const Bitmap& icon);
   SDL_Renderer* Renderer() const { return renderer_.get(); }
 
