@@ -86,7 +86,7 @@ void InputField::Update() {
     if (IsFocused()) Apply(edit);
   }
   const bool pressedElsewhere =
-      std::ranges::count(Input::Touches(), TouchPhase::Began, &Touch::phase) > 0 &&
+      std::ranges::count(InputState::Current().touches, TouchPhase::Began, &Touch::phase) > 0 &&
       !PointerDispatch::PressedWithin(node());
   if (pressedElsewhere || !IsInteractable()) DeactivateInputField();
 }

@@ -6,13 +6,16 @@
 
 #include "engine/base/RunState.h"
 #include "engine/controls/PointerTarget.h"
+#include "engine/controls/TouchBlocker.h"
 #include "engine/host/Application.h"
-#include "engine/input/Input.h"
+#include "engine/input/InputState.h"
 #include "engine/widgets/HitTest.h"
 
 namespace {
 
 using enum PointerEventType;
+
+const std::vector<Touch>& AllTouches() { return InputState::Current().touches; }
 
 // How far a finger may stray and still stay put: 10 pixels on a screen that is 720 wide.
 float DragThreshold() {
@@ -38,9 +41,9 @@ struct Finger {
 class Fingers {
  public:
   void Step() {
-    for (const Touch& touch : Input::Touches()) fingers_[touch.fingerId].touch = touch;
+    for (const Touch& touch : AllTouches()) fingers_[touch.fingerId].touch = touch;
     DetectPinches();
-    for (const Touch& touch : Input::Touches()) Follow(fingers_.at(touch.fingerId));
+    for (const Touch& touch : AllTouches()) Follow(fingers_.at(touch.fingerId));
   }
 
  private:
@@ -60,6 +63,9 @@ class Fingers {
   }
 
   void Press(Finger& finger, Node* touched) {
+    if (touched && touched->GetInParent<TouchBlocker>()) {
+      InputState::Current().HideFromGame(finger.touch.fingerId);
+    }
     finger.pressPosition = finger.touch.position;
     finger.upTarget = PointerTarget(touched, {Up});
     finger.clickTarget = PointerTarget(touched, {Click});
@@ -141,7 +147,7 @@ Node* TouchedAt(Vec2 screenPoint) {
 }
 
 bool PressedWithin(const Node* node) {
-  return std::ranges::any_of(Input::Touches(), [node](const Touch& touch) {
+  return std::ranges::any_of(AllTouches(), [node](const Touch& touch) {
     return touch.phase == TouchPhase::Began && node->Holds(TouchedAt(touch.position));
   });
 }

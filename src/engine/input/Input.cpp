@@ -37,7 +37,7 @@ std::optional<Key> KeyNamed(std::string_view name) {
 
 namespace Input {
 
-const std::vector<Touch>& Touches() { return State().touches; }
+const std::vector<Touch>& Touches() { return State().gameTouches; }
 
 bool PressBegan() { return State().pressBegan; }
 bool PressHeld() { return State().pressFinger.has_value(); }

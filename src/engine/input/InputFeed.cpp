@@ -32,6 +32,7 @@ Pending& Fed() { return RunState<Pending>(); }
 void AddTouch(InputState& state, const FingerChange& change) {
   const bool isFirst = std::ranges::none_of(state.touches, &Touch::IsDown);
   if (!isFirst && !Application::RunSettings().multiTouchEnabled) return;
+  state.hiddenFingers.erase(change.fingerId);
   state.touches.push_back({change.fingerId, TouchPhase::Began, change.position});
   if (state.pressFinger) return;
   state.pressFinger = change.fingerId;
@@ -137,6 +138,9 @@ void BeginFrame() {
   InputState& state = InputState::Current();
   ForgetLastFrame(state);
   ApplyAll(state, Fed().fingers);
+  state.gameTouches = state.touches;
+  std::erase_if(state.gameTouches,
+                [&](const Touch& touch) { return state.hiddenFingers.contains(touch.fingerId); });
   ApplyAll(state, Fed().keyboard);
   state.acceleration = Fed().acceleration.value_or(state.acceleration);
 }

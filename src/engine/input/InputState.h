@@ -23,7 +23,18 @@ struct TextEdit {
 struct InputState {
   static InputState& Current() { return RunState<InputState>(); }
 
+  // Keeps a finger that has just come down from the game, for as long as it stays down.
+  void HideFromGame(int fingerId) {
+    hiddenFingers.insert(fingerId);
+    std::erase_if(gameTouches, [=](const Touch& touch) { return touch.fingerId == fingerId; });
+    if (pressFinger != fingerId) return;
+    pressFinger.reset();
+    pressBegan = false;
+  }
+
   std::vector<Touch> touches;
+  std::set<int> hiddenFingers;
+  std::vector<Touch> gameTouches;  // `touches` without the hidden ones.
 
   std::optional<int> pressFinger;
   bool pressBegan = false;

@@ -1,0 +1,3 @@
+#include "engine/controls/TouchBlocker.h"
+
+REGISTER_COMPONENT(TouchBlocker);
