@@ -1,9 +1,14 @@
+#include "engine/animation/Animator.h"
 #include "game/ads/AdMgr.h"
 #include "levels/common/Level.h"
+#include "levels/common/mechanisms/PhoneMotion.h"
 
 // The coin is the reward for watching a video to its end.
 class Level_56 : public BaseLevel {
+  static constexpr float kShakeThreshold = 10;
+
   Ref<Button> btPig, btWatchVideo;
+  Ref<Animator> pigRattle;
 
   void Start() override {
     BaseLevel::Start();
@@ -11,10 +16,15 @@ class Level_56 : public BaseLevel {
     btWatchVideo->onClick.AddListener(this, [this] { WatchVideo(); });
   }
 
+  // Shaking gets nothing out of the pig, but is not ignored.
+  void Update() override {
+    if (IsShaken(kShakeThreshold) && !pigRattle->IsPlaying()) pigRattle->PlayDefault();
+  }
+
   void WatchVideo() {
     if (!IsSolved()) AdMgr::Instance()->PlayRewardAd(this, [this] { RightAnswer(); });
   }
 
-  SCENE_FIELDS(btPig, btWatchVideo);
+  SCENE_FIELDS(btPig, btWatchVideo, pigRattle);
 };
 REGISTER_COMPONENT(Level_56);

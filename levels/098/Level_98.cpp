@@ -1,12 +1,25 @@
+#include <utility>
+
+#include "engine/base/RunState.h"
 #include "levels/common/Level.h"
 
 // The turtle reaches the flag by itself. Any help sends it back to the start.
 class Level_98 : public BaseLevel {
   static constexpr float kReach = 0.34f;
 
-  Ref<Node> turtleObj, finishObj;
+  // Outlives the restart, so that the new turtle can say why it is back at the start.
+  struct Fright {
+    bool pending = false;
+  };
+
+  Ref<Node> turtleObj, finishObj, complaint;
   float speedTurtle = 0;  // World units a second.
   bool isRight = false;
+
+  void Start() override {
+    BaseLevel::Start();
+    complaint->SetActive(std::exchange(RunState<Fright>().pending, false));
+  }
 
   void Update() override {
     if (isRight) return;
@@ -22,10 +35,11 @@ class Level_98 : public BaseLevel {
   void OnClickEveryWhere() {
     if (isRight) return;  // A restart now would throw the win away.
     WrongAnswer();
+    RunState<Fright>().pending = true;
     ResetLevel();
   }
 
-  SCENE_FIELDS(turtleObj, finishObj, speedTurtle);
+  SCENE_FIELDS(turtleObj, finishObj, complaint, speedTurtle);
   SCENE_METHODS(OnClickEveryWhere);
 };
 REGISTER_COMPONENT(Level_98);
