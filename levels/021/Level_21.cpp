@@ -8,6 +8,7 @@
 // which stands beside the others.
 class Level_21 : public BaseLevel {
   static constexpr float kTiltDegrees = 5;
+  static constexpr float kSwingDegrees = 4, kSwingSeconds = 0.9f;
   static constexpr float kBenchY = -400;  // Below the pans' reach.
   static constexpr float kBenchHalfWidth = 295;
   static constexpr float kFallSeconds = 0.35f;
@@ -16,6 +17,7 @@ class Level_21 : public BaseLevel {
   Ref<Node> Can;               // The beam.
   Ref<Node> leftPan, rightPan;
   std::vector<Ref<WeightObject>> arrTransform;
+  Tween swing_;
 
   void Start() override {
     BaseLevel::Start();
@@ -39,6 +41,7 @@ class Level_21 : public BaseLevel {
   }
 
   void BeginDrag(Node* weight) {
+    swing_.Complete();
     Node* picture = PictureOf(weight);
     tween::Kill(picture);
     picture->SetLocalPosition({0, -picture->Size().y / 2});
@@ -68,9 +71,20 @@ class Level_21 : public BaseLevel {
   virtual void CheckAnswer() {
     const bool isEmpty = WeightsIn(theBox1).empty() && WeightsIn(theBox2).empty();
     const float tilt = SumIn(theBox1) > SumIn(theBox2) ? kTiltDegrees : -kTiltDegrees;
+    swing_.Kill();
     Can->SetLocalAngle(isEmpty ? 0 : tilt);
     CheckCan();
-    if (isEmpty) RightAnswer();
+    if (isEmpty) {
+      RightAnswer();
+    } else {
+      Swing();
+    }
+  }
+
+  // The beam often ends at the tilt that it had, and must still be seen to feel the change.
+  void Swing() {
+    swing_ = tween::PunchRotation(Can, kSwingDegrees, kSwingSeconds, 5);
+    swing_.OnUpdate([this] { CheckCan(); });
   }
 
   // Makes the pans and their loads follow the beam.

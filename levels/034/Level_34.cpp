@@ -9,12 +9,24 @@ class Level_34;
 class Level_34_Player : public Component {
  public:
   void Move(Vec2 direction) {
+    stop_.Kill();
+    movedAt_ = Time::Now();
     rb2D->velocity = direction * speed;
     if (direction.x != 0) body->SetLocalScale({direction.x, 1});
     body->Play("scurry");
   }
 
  private:
+  static constexpr float kShortestRunSeconds = 0.18f;
+
+  // Even the briefest tap on an arrow takes the mouse a visible step.
+  void ReleaseArrow() {
+    const float secondsLeft = kShortestRunSeconds - static_cast<float>(Time::Now() - movedAt_);
+    if (secondsLeft <= 0) return StopMove();
+    stop_.Kill();
+    stop_ = tween::Sequence(this).AppendInterval(secondsLeft).Then([this] { StopMove(); });
+  }
+
   void StopMove() {
     rb2D->velocity = Vec2(0);
     body->Stop();
@@ -26,9 +38,11 @@ class Level_34_Player : public Component {
   Ref<Rigidbody2D> rb2D;
   Ref<Animator> body;  // Faces right until it is mirrored.
   float speed = 1;     // World units a second.
+  double movedAt_ = 0;
+  Tween stop_;
 
   SCENE_FIELDS(level34, rb2D, body, speed);
-  SCENE_METHODS(StopMove);
+  SCENE_METHODS(ReleaseArrow, StopMove);
 };
 
 // Four arrows steer a mouse. The maze has no way through, but there is room to walk round it.

@@ -9,10 +9,14 @@ class Level_49 : public BaseLevel {
   static constexpr float kScare = 0.5f, kCatch = 0.15f, kMargin = 0.5f;
   static constexpr float kRunSpeed = 3;
   static constexpr float kTurnSeconds = 0.05f;
+  // Long enough to get clear of a finger. Turned afresh in every frame, it would only tremble on
+  // the spot under one in the middle of the floor, where the way across keeps reversing.
+  static constexpr float kShortestRunSeconds = 0.35f;
 
   Ref<Node> theCockroach, posLimit_TR, posLimit_TL, posLimit_BR, posLimit_BL;
   Ref<Image> cockroachLife, cockroachDie;
   int indexTouch_1 = -1;  // The touch that scared it.
+  double mayTurnAt_ = 0;
 
   void Update() override {
     const std::vector<Touch> touches = TouchesDown();
@@ -35,6 +39,8 @@ class Level_49 : public BaseLevel {
   }
 
   void CockroachRun() {
+    if (Time::Now() < mayTurnAt_) return;
+    mayTurnAt_ = Time::Now() + kShortestRunSeconds;
     const Vec2 from = theCockroach->Position(), target = RandomPosMove(from);
     tween::Kill(theCockroach);
     tween::Rotate(theCockroach, LookAt(target), kTurnSeconds);

@@ -4,9 +4,11 @@
 class Level_51 : public RaceLevel {
   Ref<Node> posStartRabbit, posStartTurtle;
   bool isCanMoveRabbit = false, isCanMoveTurtle = false;
+  bool isHeld_ = false;  // A finger is on the rabbit, perhaps since before the start.
 
   void StartMove() override {
-    isCanMoveRabbit = isCanMoveTurtle = true;
+    isCanMoveRabbit = !isHeld_;
+    isCanMoveTurtle = true;
     RaceLevel::StartMove();
   }
 
@@ -20,9 +22,16 @@ class Level_51 : public RaceLevel {
     theTurtle->SetLocalPosition(posStartTurtle->LocalPosition());
   }
 
-  void OnPointerDown() { isCanMoveRabbit = false; }
+  void OnPointerDown() {
+    isHeld_ = true;
+    isCanMoveRabbit = false;
+  }
+
   // Before the start, this is a false start: the rabbit runs off alone.
-  void OnPointerUp() { isCanMoveRabbit = true; }
+  void OnPointerUp() {
+    isHeld_ = false;
+    isCanMoveRabbit = true;
+  }
 
   SCENE_FIELDS(posStartRabbit, posStartTurtle);
   SCENE_METHODS(OnPointerDown, OnPointerUp);

@@ -9,6 +9,7 @@ class Level_60 : public BaseLevel {
   static constexpr float kTurnSeconds = 0.5f;
 
   std::vector<WaterPipe> WaterPipes;
+  Color turningTint;
   bool isEnd = false;
 
   void Start() override {
@@ -25,21 +26,29 @@ class Level_60 : public BaseLevel {
   void ChangeWaterPipe(int index) {
     WaterPipe& pipe = WaterPipes[index];
     if (isEnd || pipe.isRotating) return;
-    pipe.isRotating = true;
+    SetTurning(pipe, true);
     pipe.isRight = false;  // Or another pipe could win the level while this one turns away.
     pipe.currentAngle += 90;
     if (pipe.currentAngle >= 360) pipe.currentAngle = 0;
     tween::Kill(pipe.Pivot());
-    tween::Rotate(pipe.Pivot(), pipe.currentAngle, kTurnSeconds).Then([this, index] {
-      EndTurn(WaterPipes[index]);
-      CheckAnswer(index);
-    });
+    tween::Rotate(pipe.Pivot(), pipe.currentAngle, kTurnSeconds)
+        .SetEase(Ease::InOutSine)
+        .Then([this, index] {
+          EndTurn(WaterPipes[index]);
+          CheckAnswer(index);
+        });
   }
 
-  static void EndTurn(WaterPipe& pipe) {
+  // A turning pipe takes no taps, and is tinted for as long to show it.
+  void SetTurning(WaterPipe& pipe, bool turning) const {
+    pipe.isRotating = turning;
+    pipe.pipeBtn->node()->Get<Image>()->color = turning ? turningTint : Color();
+  }
+
+  void EndTurn(WaterPipe& pipe) {
     if (pipe.currentAngle < 0) pipe.currentAngle += 360;
     pipe.Pivot()->SetLocalAngle(pipe.currentAngle);
-    pipe.isRotating = false;
+    SetTurning(pipe, false);
     pipe.isRight = pipe.IsAtRightAngle();
   }
 
@@ -49,6 +58,6 @@ class Level_60 : public BaseLevel {
     isEnd = true;
   }
 
-  SCENE_FIELDS(WaterPipes);
+  SCENE_FIELDS(WaterPipes, turningTint);
 };
 REGISTER_COMPONENT(Level_60);

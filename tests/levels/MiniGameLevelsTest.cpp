@@ -47,6 +47,10 @@ constexpr LevelCase kCases[] = {
     {"AManWhoDrivesPartOfTheWayStillArrives", 43,
      "down 0 left\n wait 0.3\n up 0\n tap theCar\n down 0 right\n wait 2\n up 0\n"
      "down 0 left\n wait 4.5\n expect solved=1 wrong=0"},
+    {"AManWhoIsPulledOutOfTheCarWalks", 43,
+     "drag driver driver+-300,100\n down 0 left\n wait 5\n expect solved=1 wrong=0"},
+    {"ARabbitHeldSinceBeforeTheStartStaysPut", 51,
+     "down 0 theRabbit\n down 1 btStart\n up 1\n wait 8\n expect solved=1 wrong=0"},
     {"AFalseStartLosesAndTheNextRaceCanBeWon", 51,
      "tap theRabbit\n wait 5\n expect solved=0 wrong=1\n tap button\n"
      "tap btStart\n down 0 theRabbit\n wait 8\n expect solved=1 wrong=1"},

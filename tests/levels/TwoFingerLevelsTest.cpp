@@ -24,6 +24,14 @@ TEST(Level46, LettingGoCountsFromALittleCloser) {
   }
 }
 
+TEST(Level49, TheCockroachEscapesAFingerInTheMiddleOfTheFloor) {
+  Playtest game({.level = 49});
+  const Node* cockroach = GameViewMgr::View()->currentLevel->node()->Find("card/theCockroach");
+  const Vec2 start = cockroach->Position();
+  game.Run("down 0 theCockroach\n wait 1.5");
+  EXPECT_GT(glm::distance(cockroach->Position(), start), 0.5f);
+}
+
 TEST(Level49, TheCockroachStaysOnTheCardAndLiesStillOnceCaught) {
   Playtest game({.level = 49});
   const Node* cockroach = GameViewMgr::View()->currentLevel->node()->Find("card/theCockroach");
