@@ -28,6 +28,7 @@ class CosMgr : public Wendrel::Core::Singleton<CosMgr> {
 
   // These move the user record file, under this device's own id.
   void PutUser();
+  // The downloaded record becomes the running game's too.
   void GetUser(CosRet::Callback getAction);
   void HeadUser(CosHeadRet::Callback headAction);
 

@@ -4,7 +4,6 @@
 
 #include "engine/audio/Audio.h"
 #include "engine/base/Random.h"
-#include "engine/physics/Physics2D.h"
 #include "engine/base/RunState.h"
 #include "engine/base/Time.h"
 #include "engine/controls/PointerDispatch.h"
@@ -12,6 +11,7 @@
 #include "engine/input/InputFeed.h"
 #include "engine/motion/Scheduler.h"
 #include "engine/motion/Tween.h"
+#include "engine/physics/Physics2D.h"
 #include "engine/scene/SceneGraph.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/templates/Template.h"
@@ -40,6 +40,7 @@ Engine::Engine(Host& host) {
   run_state::Clear();
   currentHost = &host;
   Random::Seed(host.settings.seed);
+  StartHook::Run(StartHook::When::EngineStart);
 }
 
 Engine::~Engine() {

@@ -44,13 +44,14 @@ Vec2 ScreenSize(const std::string& text) {
 
 HostSettings PlaytestOptions::ToHostSettings(const std::string& throwAwayDir) const {
   namespace fs = std::filesystem;
-  const HostSettings settings{.dataDir = fs::absolute(dataDir.empty() ? throwAwayDir : dataDir),
-                              .resourceDir = FindResourceFolder(),
-                              .screenSize = ScreenSize(screen),
-                              .language = LanguageNamed(language),
-                              .seed = seed,
-                              .offline = true,
-                              .developer = developer};
+  HostSettings settings{.dataDir = fs::absolute(dataDir.empty() ? throwAwayDir : dataDir),
+                        .resourceDir = FindResourceFolder(),
+                        .screenSize = ScreenSize(screen),
+                        .language = LanguageNamed(language),
+                        .seed = seed,
+                        .offline = true,
+                        .developer = developer};
+  if (adjustHost) adjustHost(settings);
   std::error_code error;
   fs::create_directories(settings.dataDir, error);
   if (error) throw UsageError(fmt::format("--data-dir: '{}': {}", dataDir, error.message()));

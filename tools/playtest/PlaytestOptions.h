@@ -21,6 +21,8 @@ struct PlaytestOptions {
   bool verbose = false;  // Shows the log's info lines too.
   // Called after each frame, with the wall-clock time that its step took.
   std::function<void(Engine& engine, double stepSeconds)> afterFrame;
+  // The last word on the host's settings, for a test that needs other resources or a network.
+  std::function<void(HostSettings&)> adjustHost;
 
   // Both throw UsageError.
   HostSettings ToHostSettings(const std::string& throwAwayDir) const;

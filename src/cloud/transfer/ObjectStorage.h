@@ -14,7 +14,8 @@ struct Config {
   // The store's address, in which "{bucket}" and "{region}" are filled in. It is HTTPS, or plain
   // HTTP to loopback.
   std::string endpoint;
-  bool isDebugLog = false;  // Requests and statuses, never credentials.
+  int timeoutSeconds = 0;   // For a whole request.
+  bool isDebugLog = false;  // Names each request, never its credentials.
 };
 
 // Temporary keys. Their owner renews them in place, and each request signs with those it finds.

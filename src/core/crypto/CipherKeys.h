@@ -9,7 +9,7 @@ namespace Wendrel::Core {
 // The resource "CipherKeys": texts of 16 characters, each an AES-128 key. They ship with the game,
 // so they only keep data from a casual reader.
 struct CipherKeys {
-  std::string userRecordKey;  // Also that of the cloud save's request for credentials.
+  std::string userRecordKey;
   std::string defaultAesKey;
   JSON_FIELDS(userRecordKey, defaultAesKey);
 

@@ -9,5 +9,7 @@ namespace W_SDK::Tools {
 std::string md5(std::string_view text);
 // Throws when the file cannot be read.
 std::string md5file(const std::string& path);
+// 64 lower-case hexadecimal digits.
+std::string Sha256(std::string_view bytes);
 
 }  // namespace W_SDK::Tools

@@ -18,8 +18,6 @@ struct Cache {
   std::optional<UserData> userData;
 };
 
-std::string RecordPath() { return Application::PersistentDataPath() + "/wendrel/wendrel.data"; }
-
 std::optional<UserData> Decode(std::string text) {
   if (text.empty()) return std::nullopt;
   try {
@@ -34,6 +32,10 @@ std::optional<UserData> Decode(std::string text) {
 
 }  // namespace
 
+std::string UserData::FilePath() {
+  return Application::PersistentDataPath() + "/wendrel/wendrel.data";
+}
+
 UserData& UserData::GetData(bool reload) {
   auto& cached = RunState<Cache>().userData;
   if (!cached || reload) cached = ParseData().value_or(UserData());
@@ -41,7 +43,7 @@ UserData& UserData::GetData(bool reload) {
 }
 
 std::optional<UserData> UserData::ParseData() {
-  const std::string path = RecordPath();
+  const std::string path = FilePath();
   std::error_code ignored;
   if (!std::filesystem::exists(path, ignored)) return std::nullopt;
   auto record = Decode(FileUtil::ReadFileByPath(path));
@@ -49,7 +51,7 @@ std::optional<UserData> UserData::ParseData() {
   return record;
 }
 
-void UserData::Save() const { FileUtil::WriteFileByPath(RecordPath(), JsonUtil::ToJson(*this)); }
+void UserData::Save() const { FileUtil::WriteFileByPath(FilePath(), JsonUtil::ToJson(*this)); }
 
 void UserData::SetTkId(const std::string& value) {
   tkId = value;

@@ -17,6 +17,7 @@ struct UserData {
   int gameTotalTime = 0;  // Seconds.
   JSON_FIELDS(tkId, idName, idNumber, authID, gameTotalTime);
 
+  static std::string FilePath();
   // The record of this run: read on first use or on `reload`, and fresh when there is none.
   static UserData& GetData(bool reload = false);
   // Reads the file, plain or encrypted. One that cannot be read is set aside under another name.

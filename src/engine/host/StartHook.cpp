@@ -1,5 +1,6 @@
 #include "engine/host/StartHook.h"
 
+#include <map>
 #include <vector>
 
 #include "engine/base/Debug.h"
@@ -9,8 +10,8 @@ namespace {
 
 // Filled before main() and never changed afterwards.
 std::vector<void (*)()>& Hooks(When when) {
-  static std::vector<void (*)()> before, after;
-  return when == When::BeforeSceneLoad ? before : after;
+  static std::map<When, std::vector<void (*)()>> hooks;
+  return hooks[when];
 }
 
 }  // namespace

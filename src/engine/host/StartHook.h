@@ -3,8 +3,9 @@
 // Functions that run once when the engine boots, in no fixed order.
 namespace StartHook {
 
+// EngineStart comes as the engine is made, before anything has read the data folder.
 // AfterSceneLoad comes after the first scene's Awake and before its Start.
-enum class When { BeforeSceneLoad, AfterSceneLoad };
+enum class When { EngineStart, BeforeSceneLoad, AfterSceneLoad };
 
 bool Add(When when, void (*hook)());
 void Run(When when);

@@ -1,5 +1,6 @@
 #include "engine/net/CurlTransfer.h"
 
+#include <arpa/inet.h>
 #include <curl/curl.h>
 #include <fmt/core.h>
 
@@ -24,7 +25,25 @@ using Owned = std::unique_ptr<T, Freeing<free>>;
 bool IsWellFormed(const WebRequest::Options& options) {
   std::string text = options.url + options.method;
   for (const auto& [name, value] : options.headers) text += name + value;
+  if (options.signing) text += options.signing->scope + options.signing->keyId;
   return text.find_first_of(std::string_view("\r\n\0", 3)) == std::string::npos;
+}
+
+// "" when the address is malformed.
+std::string UrlPart(const std::string& url, CURLUPart which) {
+  const Owned<CURLU, curl_url_cleanup> parsed(curl_url());
+  char* part = nullptr;
+  if (curl_url_set(parsed.get(), CURLUPART_URL, url.c_str(), 0) == CURLUE_OK) {
+    curl_url_get(parsed.get(), which, &part, 0);
+  }
+  return part ? Owned<char, curl_free>(part).get() : "";
+}
+
+bool IsLoopback(const std::string& url) {
+  const std::string host = UrlPart(url, CURLUPART_HOST);
+  unsigned char address[4];
+  if (inet_pton(AF_INET, host.c_str(), address) == 1) return address[0] == IN_LOOPBACKNET;
+  return host == "localhost" || host == "[::1]";
 }
 
 class CurlTransfer {
@@ -34,6 +53,7 @@ class CurlTransfer {
     SetLimits();
     SetRequest();
     SetHeaders();
+    if (options.signing) SetSigning(*options.signing);
     SetCallbacks();
     curl_multi_add_handle(multi_.get(), easy_.get());
   }
@@ -62,6 +82,8 @@ class CurlTransfer {
     // A redirect may not take a request out of TLS.
     if (curl_strnequal(options_.url.c_str(), "https:", 6))
       Set(CURLOPT_REDIR_PROTOCOLS_STR, "https");
+    if (IsLoopback(options_.url))
+      Set(CURLOPT_PROXY, "");  // A proxy would carry it off the machine.
     Set(CURLOPT_TIMEOUT_MS, std::lround(std::max(options_.timeoutSeconds, 0.0) * 1000));
     Set(CURLOPT_NOSIGNAL, 1L);
     Set(CURLOPT_QUICK_EXIT, 1L);  // Leaves a slow name lookup behind instead of waiting for it.
@@ -84,9 +106,19 @@ class CurlTransfer {
     for (const auto& [name, value] : options_.headers) {
       add(value.empty() ? name + ";" : name + ": " + value);
     }
-    // A bare name switches off a header that the library would add unasked.
-    for (const char* unasked : {"Accept:", "Content-Type:", "Expect:"}) add(unasked);
+    // A bare name switches off a header that the library would add unasked. But it would sign
+    // that name all the same, and no server could then verify the signature.
+    if (!options_.signing) {
+      for (const char* unasked : {"Accept:", "Content-Type:", "Expect:"}) add(unasked);
+    }
     Set(CURLOPT_HTTPHEADER, headers_.get());
+  }
+
+  void SetSigning(const WebRequest::Signing& signing) {
+    Set(CURLOPT_AWS_SIGV4, signing.scope.c_str());
+    Set(CURLOPT_USERNAME, signing.keyId.c_str());
+    Set(CURLOPT_PASSWORD, signing.secretKey.c_str());
+    Set(CURLOPT_FOLLOWLOCATION, 0L);  // It would hand our headers to another host.
   }
 
   void SetCallbacks() {
@@ -111,6 +143,7 @@ class CurlTransfer {
   static int OnProgress(void* target, curl_off_t downTotal, curl_off_t down, curl_off_t upTotal,
                         curl_off_t up) {
     auto& progress = *static_cast<TransferProgress*>(target);
+    progress.downloadBytes = downTotal;
     if (downTotal > 0) progress.download = static_cast<float>(down) / downTotal;
     if (upTotal > 0) progress.upload = static_cast<float>(up) / upTotal;
     return 0;
@@ -166,4 +199,9 @@ WebRequest::Reply PerformTransfer(const WebRequest::Options& options, TransferPr
 std::string EscapeForUrl(std::string_view text) {
   if (text.empty()) return "";  // The library takes a length of 0 to mean "measure it".
   return Owned<char, curl_free>(curl_easy_escape(nullptr, text.data(), text.size())).get();
+}
+
+bool IsConfidentialUrl(const std::string& url) {
+  const std::string scheme = UrlPart(url, CURLUPART_SCHEME);
+  return scheme == "https" || (scheme == "http" && IsLoopback(url));
 }

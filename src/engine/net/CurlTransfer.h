@@ -9,6 +9,7 @@
 struct TransferProgress {
   std::atomic<float> upload = 0;
   std::atomic<float> download = 0;
+  std::atomic<int64_t> downloadBytes = 0;  // What `download` is a fraction of.
 };
 
 // Carries out a request on the calling thread. A stop ends it at once, even during a name lookup.

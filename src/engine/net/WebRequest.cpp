@@ -59,3 +59,4 @@ const WebRequest::Reply& WebRequest::Result() const {
 
 float WebRequest::UploadProgress() const { return transfer_->progress.upload; }
 float WebRequest::DownloadProgress() const { return transfer_->progress.download; }
+int64_t WebRequest::DownloadBytes() const { return transfer_->progress.downloadBytes; }

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -10,6 +12,8 @@ using HttpHeaders = std::map<std::string, std::string>;
 
 // Percent-encodes all but letters, digits and "-._~".
 std::string EscapeForUrl(std::string_view text);
+// Whether secrets may travel to the address: it is HTTPS, or plain HTTP to this machine.
+bool IsConfidentialUrl(const std::string& url);
 
 // One HTTP or HTTPS request, carried out on a thread of its own. Certificates are verified and
 // redirects followed. Nothing is sent while the network is unreachable. Dropping the handle aborts
@@ -20,6 +24,13 @@ std::string EscapeForUrl(std::string_view text);
 //   if (request.Result().IsSuccess()) Use(request.Result().body);
 class WebRequest {
  public:
+  // Signature Version 4, as object stores ask for.
+  struct Signing {
+    std::string scope;  // "aws:amz:REGION:SERVICE"
+    std::string keyId;
+    std::string secretKey;
+  };
+
   struct Options {
     std::string url;
     std::string method = "GET";
@@ -27,6 +38,7 @@ class WebRequest {
     std::string body;
     double timeoutSeconds = 30;  // Real time for the whole exchange; 0 for no limit.
     size_t maxReplyBytes = 64 << 20;
+    std::optional<Signing> signing;  // A signed request follows no redirect.
   };
 
   struct Reply {
@@ -49,6 +61,8 @@ class WebRequest {
   // From 0 to 1; 0 while the size is unknown.
   float UploadProgress() const;
   float DownloadProgress() const;
+  // Of the whole reply's body; 0 while it is unknown.
+  int64_t DownloadBytes() const;
 
   struct Transfer;
 
