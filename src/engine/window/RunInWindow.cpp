@@ -28,15 +28,11 @@ Bitmap AppIcon() {
   return Screenshot::Render({kSize, Color().WithAlpha(0), {icon}});
 }
 
-// Loads the fonts and the window's own pictures while the graphics driver starts. The engine is
-// still used by one thread at a time, since this one is inside SDL meanwhile. Gives the icon.
-Bitmap OpenRendererAndLoadArtwork(SdlWindow& window, const StandInPhone& phone) {
-  auto icon = std::async(std::launch::async, [&] {
-    ControlStrip::Draw(phone.Status());
-    return AppIcon();
-  });
-  window.OpenRenderer();
-  return icon.get();
+// All of the first frame that needs no window.
+void PrepareFirstFrame(Engine& engine, StandInPhone& phone) {
+  phone.Step(0);
+  engine.Step(0);
+  ControlStrip::Draw(phone.Status());  // Loads its fonts and pictures.
 }
 
 class FrameLoop {
@@ -45,6 +41,7 @@ class FrameLoop {
       : engine_(engine), phone_(phone), picture_(window), pointer_(window, phone) {}
 
   int Run() {
+    picture_.Show(engine_.Draw(), phone_);
     while (!Application::QuitRequest()) {
       if (minimised_) SDL_WaitEventTimeout(nullptr, kMinimisedWaitMilliseconds);
       for (SDL_Event event; SDL_PollEvent(&event);) Handle(event);
@@ -122,8 +119,14 @@ int RunInWindow(HostSettings settings, const std::function<void(Engine&)>& boot)
   StandInPhone phone;
   WindowHost host(std::move(settings), window, phone);
   Engine engine(host);
-  const Bitmap icon = OpenRendererAndLoadArtwork(window, phone);
-  boot(engine);
-  window.Show(icon);
+  // The game starts while the graphics driver loads. Until both are done, SDL belongs to this
+  // thread and the engine to the other.
+  auto icon = std::async(std::launch::async, [&] {
+    boot(engine);
+    PrepareFirstFrame(engine, phone);
+    return AppIcon();
+  });
+  window.OpenRenderer();
+  window.Show(icon.get());
   return FrameLoop(engine, window, phone).Run();
 }

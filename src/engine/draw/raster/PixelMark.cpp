@@ -9,6 +9,8 @@ namespace {
 
 // In pixels. Cairo's coordinates overflow not far beyond.
 constexpr float kFarthest = 1e6;
+// The least alpha that can change a pixel. A fade begins below it.
+constexpr float kFaintest = .5f / 255;
 
 Rect Extent(const Polygon& polygon) { return BoundsOf(polygon); }
 
@@ -41,7 +43,7 @@ DrawClip ClipInPixels(const DrawClip& clip, const Affine& screenToPixels) {
 std::optional<PixelMark> MarkOf(const DrawItem& item, const Affine& screenToPixels,
                                 const Rect& target, SizeWatch* watch) {
   const Affine toPixels = screenToPixels * item.toScreen;
-  if (!(item.tint.a > 0) || toPixels.IsFlat() || !IsInReach(toPixels.origin) ||
+  if (!(item.tint.a >= kFaintest) || toPixels.IsFlat() || !IsInReach(toPixels.origin) ||
       !IsInReach(toPixels.xAxis) || !IsInReach(toPixels.yAxis) ||
       (item.clip && item.clip->rect.IsEmpty())) {
     return std::nullopt;
