@@ -6,7 +6,9 @@ class Level_17 : public BaseLevel {
   static constexpr int kItems = 5;
 
   Ref<Node> theBox;
-  Curve curve;  // Of the box's pulse; it ends at 0.
+  Curve curve;                         // Of the box's pulse; it ends at 0.
+  Ref<Text> tally;                     // Tells that the toys are not everything.
+  std::vector<Ref<Image>> packedToys;  // Places in the box, filled in order.
   int countItems = 0;
 
   void BeginDrag(Node* tran) { tran->SetAsLastSibling(); }
@@ -15,7 +17,17 @@ class Level_17 : public BaseLevel {
     if (!IsOver(tran, theBox)) return;
     tran->SetActive(false);
     PulseBox();
-    if (++countItems >= kItems) RightAnswer();
+    if (const Image* toy = tran->Get<Image>()) ShowPacked(toy->sprite);
+    tally->text = fmt::format("{}/{}", ++countItems, kItems);
+    if (countItems >= kItems) RightAnswer();
+  }
+
+  void ShowPacked(const Sprite& toy) {
+    for (const auto& place : packedToys) {
+      if (place->ActiveSelf()) continue;
+      place->sprite = toy;
+      return place->SetActive(true);
+    }
   }
 
   // From its own size, or a pulse that interrupts another would leave the box swollen.
@@ -25,7 +37,7 @@ class Level_17 : public BaseLevel {
     tween::Scale(theBox, 1.3f, 0.5f).SetEase(curve);
   }
 
-  SCENE_FIELDS(theBox, curve);
+  SCENE_FIELDS(theBox, curve, tally, packedToys);
   SCENE_METHODS(BeginDrag, EndDrag);
 };
 REGISTER_COMPONENT(Level_17);

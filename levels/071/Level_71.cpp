@@ -27,7 +27,17 @@ class Level_71 : public BaseLevel {
 
   void OnClickBall() { countBalls < 2 ? RightAnswer() : WrongAnswer(); }
 
-  void OnBeginDrag(int index) { tempIndex = index; }
+  void OnBeginDrag(int index) {
+    tempIndex = index;
+    if (tfSkipLevel && countBalls > 1) JiggleSkip();
+  }
+
+  // The player's only clue that the button is a part of the puzzle.
+  void JiggleSkip() {
+    tween::Kill(tfSkipLevel);
+    tfSkipLevel->SetAngle(0);
+    tween::PunchRotation(tfSkipLevel, 14, 0.8f, 6);
+  }
 
   void OnDrag(Node* ball) {
     // With two balls held, the one taken first must not burst the other.

@@ -1,12 +1,13 @@
 #include "levels/common/mechanisms/Dial.h"
 #include "levels/common/mechanisms/WordLevel.h"
 
-// 3 + 3 = 9 comes true when the question's 9 is turned upside down.
+// 4 + 2 = 9 comes true when the question's 9 is turned upside down.
 class Level_81 : public WordLevel {
   static constexpr float kUpsideDown = 180, kTolerance = 20;
 
   std::vector<Ref<Button>> btWrongs;
   Ref<Node> number9;
+  Ref<Node> chalk9;  // Its copy on the blackboard. A grip on either turns both.
   Dial dial;
 
   void Start() override {
@@ -17,6 +18,7 @@ class Level_81 : public WordLevel {
   void Update() override {
     if (IsSolved() || !dial.Turn(number9)) return;
     if (std::abs(number9->Angle() - kUpsideDown) <= kTolerance) CheckAnswer();
+    chalk9->SetAngle(number9->Angle());
   }
 
   void TouchKimDai() { dial.Grip(); }
@@ -26,7 +28,7 @@ class Level_81 : public WordLevel {
     RightAnswer();
   }
 
-  SCENE_FIELDS(btWrongs, number9);
+  SCENE_FIELDS(btWrongs, number9, chalk9);
   SCENE_METHODS(TouchKimDai);
 };
 REGISTER_COMPONENT(Level_81);

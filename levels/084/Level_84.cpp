@@ -33,10 +33,11 @@ class Level_84 : public WordLevel {
 
   void StartControllerEarth() {
     handObj->SetActive(false);
-    if (!isStartedGame) OnClickStart();
+    OnClickStart();
   }
 
   void OnClickStart() {
+    if (isStartedGame) return;
     isSpawnMeteorites = true;
     onShower.Invoke();
     StartRoutine(SpawnMeteorite());
@@ -67,7 +68,7 @@ class Level_84 : public WordLevel {
     shieldObj->SetActive(true);
     currentTransform->SetParent(earthObj->node());
     currentTransform->Get<DragUI>()->SetActiveDrag(false);
-    if (!isStartedGame) OnClickStart();  // So that the shield is seen at work.
+    OnClickStart();  // So that the shield is seen at work.
     Win();
   }
 

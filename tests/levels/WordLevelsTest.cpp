@@ -79,4 +79,9 @@ TEST(Level84, NoCornerIsSafeButTheShieldIs) {
   }
 }
 
+TEST(Level81, TheNineOnTheBlackboardTurnsToo) {
+  Playtest game({.level = 81});
+  game.Run("drag chalk9 chalk9+10,-80\n wait 2\n expect solved=1 wrong=0");
+}
+
 }  // namespace
