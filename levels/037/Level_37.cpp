@@ -2,7 +2,7 @@
 #include "levels/common/mechanisms/DropTests.h"
 #include "levels/common/mechanisms/PhoneMotion.h"
 
-// The key lies deep in the box, and falls out when the phone is turned over.
+// The key lies deep in a bottle, `theBox`, and falls out when the phone is turned over.
 class Level_37 : public DecoyLevel {
   Ref<Button> theLock, theSaw, theHammer, theScissors, theBox;
   Ref<Node> TransformKey, TransformLock, EndKeyMove;

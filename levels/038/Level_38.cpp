@@ -18,6 +18,7 @@ class Level_38 : public BaseLevel {
     StartRoutine(WhenGrown(fridgeScale, maxFridgeScale, [this] {
       zoomObject->isCanZoom = false;
       isCanCheck = true;
+      tween::Scale(fridgeScale, 1.f, 0.35f).SetEase(Ease::OutBack);
     }));
   }
 

@@ -5,12 +5,20 @@
 class Level_45 : public BaseLevel {
   static constexpr float kDropMarks[] = {0.329f, 0.646f, 1};  // The fill at each of lsWater.
 
+  static constexpr float kMaxLean = 22;  // Degrees.
+
   Ref<Image> waterMain;
   std::vector<Ref<Node>> lsWater;
   Event<> onPour;
   bool doneLevel = false;
 
-  void Update() override { CheckShakeTrigger(); }
+  void Update() override {
+    LeanWater();
+    CheckShakeTrigger();
+  }
+
+  // The surface tries to stay level, which shows that the bottle follows the phone.
+  void LeanWater() { waterMain->SetLocalAngle(doneLevel ? 0 : kMaxLean * Tilt().x); }
 
   void CheckShakeTrigger() {
     if (doneLevel || waterMain->fillAmount == 0 || !IsUpsideDown()) return;
