@@ -4,6 +4,8 @@
 
 #include "cloud/exchange/CosToken.h"
 #include "cloud/transfer/CosHeadData.h"
+#include "core/log/Log.h"
+#include "dev/testing/TestPanel.h"
 #include "engine/host/Application.h"
 #include "game/data/DataManager.h"
 #include "tests/cloud/CloudTest.h"
@@ -71,6 +73,37 @@ TEST_F(RoundTripTest, LevelsAndKeysComeBackOnAnotherDevice) {
   game->Run("wait 6");
   StartGame("second");
   ExpectProgress(4);
+  game->Finish();
+}
+
+TEST_F(RoundTripTest, TheTestPanelsButtonsMakeTheSameTrip) {
+  const auto openPanel = [&](const std::string& device) {
+    StartGame(device, LevelNumbers().front());
+    Log::SetForceOpenLog(true);
+    TestPanel::Open("CosTest");
+  };
+  const auto tapUntil = [&](const std::string& button, const std::string& answer) {
+    std::atomic<bool> heard = false;
+    const Debug::Listener listener([&](LogLevel, const std::string& line) {
+      if (line == answer) heard = true;
+    });
+    game->Run("wait 1\n tap " + button);
+    for (int frame = 0; frame < 20'000 && !heard; ++frame) {
+      StepFrame();
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    EXPECT_TRUE(heard) << button;
+  };
+  openPanel("first");
+  DataManager::AddHint(5);
+  tapUntil("HeadData", "没有云存档");
+  tapUntil("ZipData", "打包成功");
+  tapUntil("PutData", "存档上传成功");
+
+  openPanel("second");
+  tapUntil("HeadData", "有云存档");
+  tapUntil("GetData", "成功");
+  EXPECT_EQ(DataManager::Hint(), 7);
   game->Finish();
 }
 
