@@ -1,6 +1,6 @@
 #include "levels/common/mechanisms/KeypadLevel.h"
 
-// Three pieces take two cuts of three minutes each.
+// Four pieces take three cuts of two minutes each.
 class Level_77 : public KeypadLevel {
   static constexpr int result = 6;
 

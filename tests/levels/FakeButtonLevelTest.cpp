@@ -19,6 +19,8 @@ TEST(FakeButtonLevel, HurryingAlwaysLandsOnTheFakeAndStartsOver) {
     game.Run(fmt::format("tap theYellow\n expect solved=0 wrong={}", round));
     EXPECT_FALSE(fake->ActiveSelf());
     EXPECT_EQ(InGameView("theTextYellow")->Get<Text>()->text, "");
+    // The tap that was already on its way is not a second mistake.
+    game.Run(fmt::format("tap theYellow\n wait 1.2\n expect wrong={}", round));
   }
 }
 
