@@ -14,13 +14,13 @@ constexpr float kUnitsPerEm = Fonts::kShapingSize * PANGO_SCALE;
 // Glyphs are filled as outlines, since Cairo's glyph images sit on whole pixels, which spaces small
 // text unevenly. Taking the outlines unscaled spares it a font instance for every size.
 void FillGlyphs(CairoCanvas& canvas, PangoFont* font, PangoGlyphString glyphs, int left) {
-  cairo_save(canvas);
-  cairo_identity_matrix(canvas);
-  cairo_move_to(canvas, pango_units_to_double(left), 0);
-  pango_cairo_glyph_string_path(canvas, font, &glyphs);
-  const Owned<cairo_path_t, cairo_path_destroy> outlines(cairo_copy_path(canvas));
-  cairo_new_path(canvas);
-  cairo_restore(canvas);
+  // Cairo drops glyphs that lie far outside their surface, so they are traced on a boundless one.
+  const Owned<cairo_surface_t, cairo_surface_destroy> boundless(
+      cairo_recording_surface_create(CAIRO_CONTENT_ALPHA, nullptr));
+  const Owned<cairo_t, cairo_destroy> tracer(cairo_create(boundless.get()));
+  cairo_move_to(tracer.get(), pango_units_to_double(left), 0);
+  pango_cairo_glyph_string_path(tracer.get(), font, &glyphs);
+  const Owned<cairo_path_t, cairo_path_destroy> outlines(cairo_copy_path(tracer.get()));
   cairo_append_path(canvas, outlines.get());
   cairo_fill(canvas);
 }

@@ -33,6 +33,11 @@ class TextLayoutTest : public EngineTest {
   }
 };
 
+TEST_F(TextLayoutTest, ALongLineOfSmallTextKeepsItsLastLetters) {
+  const auto layout = In("en", std::string(40, 'm'), {.fontSize = 9});
+  EXPECT_NEAR(InkRuns(Shot(layout)).back().second, 50 + layout->Size().x, 3);
+}
+
 TEST_F(TextLayoutTest, ArabicIsJoinedAndRunsRightToLeftButASumDoesNot) {
   EXPECT_EQ(InkRuns(Shot(In("ar", "عجلة"))).size(), 1u);
   EXPECT_EQ(InkRuns(Shot(In("ar", "<color=red>عج</color>لة"))).size(), 1u);
