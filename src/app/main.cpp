@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <random>
 
+#include "device/ControlTips.h"
 #include "device/Device.h"
 #include "engine/base/LogPrinter.h"
 #include "engine/host/ScreenSize.h"
@@ -69,7 +70,7 @@ int main(int argc, char** argv) {
   try {
     app.parse(argc, argv);
     const LogPrinter log(verbose);
-    return RunInWindow(Completed(settings), Boot);
+    return RunInWindow(Completed(settings), Boot, device::ControlTip);
   } catch (const CLI::CallForHelp& help) {
     return app.exit(help);
   } catch (const CLI::ParseError& error) {

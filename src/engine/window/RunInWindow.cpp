@@ -37,8 +37,9 @@ void PrepareFirstFrame(Engine& engine, StandInPhone& phone) {
 
 class FrameLoop {
  public:
-  FrameLoop(Engine& engine, const SdlWindow& window, StandInPhone& phone)
-      : engine_(engine), phone_(phone), picture_(window), pointer_(window, phone) {}
+  FrameLoop(Engine& engine, const SdlWindow& window, StandInPhone& phone,
+            const StripTip::Wording& tips)
+      : engine_(engine), phone_(phone), picture_(window, tips), pointer_(window, phone) {}
 
   int Run() {
     picture_.Show(engine_.Draw(), phone_);
@@ -114,7 +115,8 @@ class FrameLoop {
 
 }  // namespace
 
-int RunInWindow(HostSettings settings, const std::function<void(Engine&)>& boot) {
+int RunInWindow(HostSettings settings, const std::function<void(Engine&)>& boot,
+                const StripTip::Wording& tips) {
   SdlWindow window(settings.screenSize);
   StandInPhone phone;
   WindowHost host(std::move(settings), window, phone);
@@ -128,5 +130,5 @@ int RunInWindow(HostSettings settings, const std::function<void(Engine&)>& boot)
   });
   window.OpenRenderer();
   window.Show(icon.get());
-  return FrameLoop(engine, window, phone).Run();
+  return FrameLoop(engine, window, phone, tips).Run();
 }

@@ -5,11 +5,13 @@
 #include "engine/window/phone/ControlStrip.h"
 #include "engine/window/phone/FingerMark.h"
 
-WindowPicture::WindowPicture(const SdlWindow& window)
-    : window_(window), painter_(window.Renderer()) {}
+WindowPicture::WindowPicture(const SdlWindow& window, StripTip::Wording tips)
+    : window_(window), tips_(std::move(tips)), painter_(window.Renderer()) {}
 
 void WindowPicture::Show(DrawList frame, const StandInPhone& phone) {
   for (const Vec2 point : phone.FingerMarks()) frame.items.push_back(FingerMark::At(point));
+  const std::optional<Control> pointedAt = phone.PointedAt();
+  if (pointedAt && tips_) StripTip::Add(frame, *pointedAt, tips_(*pointedAt));
   Contents contents{std::move(frame), phone.Status(), phone.Tremble()};
   if (shown_ == contents) return;
   Paint(contents);

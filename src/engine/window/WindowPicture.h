@@ -4,13 +4,14 @@
 
 #include "engine/window/SdlPainter.h"
 #include "engine/window/phone/StandInPhone.h"
+#include "engine/window/phone/StripTip.h"
 
 class SdlWindow;
 
 // Keeps the window showing the game's frame with the control strip beside it.
 class WindowPicture {
  public:
-  explicit WindowPicture(const SdlWindow& window);
+  WindowPicture(const SdlWindow& window, StripTip::Wording tips);
 
   // Paints only if the window would look different.
   void Show(DrawList frame, const StandInPhone& phone);
@@ -28,6 +29,7 @@ class WindowPicture {
   void Paint(const Contents& contents);
 
   const SdlWindow& window_;
+  StripTip::Wording tips_;
   SdlPainter painter_;
   std::optional<Contents> shown_;
 };

@@ -1,12 +1,13 @@
+#include "engine/controls/Button.h"
 #include "engine/input/Input.h"
 #include "engine/window/phone/StandInPhone.h"
-#include "tests/support/EngineTest.h"
+#include "tests/support/TouchTest.h"
 
 namespace {
 
 constexpr Vec3 kUpright{0, -1, 0};
 
-class StandInPhoneTest : public EngineTest {
+class StandInPhoneTest : public TouchTest {
  protected:
   void Frames(
       int count, float seconds = 1.f / 60, const std::function<void()>& each = [] {}) {
@@ -20,6 +21,12 @@ class StandInPhoneTest : public EngineTest {
   void Tap(Control control) {
     phone.Press(control);
     phone.Release(control);
+  }
+
+  void Click(Vec2 point) {
+    phone.MouseDown(point);
+    phone.MouseUp();
+    Frames(6);
   }
 
   StandInPhone phone;
@@ -76,13 +83,49 @@ TEST_F(StandInPhoneTest, AHeldTiltOverridesTheRealSensor) {
 TEST_F(StandInPhoneTest, TheStripsFingerButtonHoldsForOneClick) {
   Tap(Control::LeaveFinger);
   EXPECT_TRUE(phone.Status().lit.Has(Control::LeaveFinger));
-  for (const Vec2 point : {Vec2(100, 100), Vec2(400, 400)}) {
-    phone.MouseDown(point);
-    phone.MouseUp();
-    Frames(3);
-  }
+  Click({100, 100});
+  Click({400, 400});
   ASSERT_EQ(Input::Touches().size(), 1u);
   EXPECT_THAT(phone.FingerMarks(), testing::ElementsAre(Vec2(100, 100)));
+}
+
+TEST_F(StandInPhoneTest, ALeftFingerLiftsWithoutAClickWhenItsLevelIsGoneOrCovered) {
+  Box("page", {300, 300}, 600)->Get<Image>()->blocks = true;
+  Node* toy = Box("toy", {100, 100});
+  Node* cat = Box("cat", {400, 400});
+  Listen(cat);
+  phone.ToggleFinger({100, 100});
+  phone.ToggleFinger({400, 400});
+  toy->SetActive(false);
+  Frames(3);
+  EXPECT_EQ(Input::Touches().size(), 2u);
+
+  toy->Destroy();
+  Frames(3);
+  EXPECT_THAT(phone.FingerMarks(), testing::ElementsAre(Vec2(400, 400)));
+
+  Node* popups = Node::Create("popups");
+  popups->Add<Canvas>()->sortingOrder = 1;
+  Box("mask", {400, 400}, 100, popups)->Get<Image>()->blocks = true;
+  Frames(3);
+  EXPECT_TRUE(Input::Touches().empty());
+  EXPECT_THAT(Heard(), testing::Not(testing::HasSubstr("click")));
+}
+
+TEST_F(StandInPhoneTest, ADoubleClickDoesNotReachBehindAButtonThatVanishes) {
+  int clicksBehind = 0;
+  Node* behind = Box("behind", {100, 100});
+  behind->Add<Button>()->onClick.AddListener(behind, [&] { ++clicksBehind; });
+  Node* next = Box("next", {100, 100});
+  next->Add<Button>()->onClick.AddListener(next, [next] { next->SetActive(false); });
+  Click({100, 100});
+  Click({102, 100});
+  EXPECT_EQ(clicksBehind, 0);
+
+  Frames(30);
+  Click({100, 100});
+  Click({100, 100});
+  EXPECT_EQ(clicksBehind, 2);
 }
 
 TEST_F(StandInPhoneTest, AVibrationDiesAway) {

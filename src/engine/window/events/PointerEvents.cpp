@@ -14,7 +14,10 @@ void PointerEvents::Handle(const SDL_Event& event) {
     case SDL_MOUSEBUTTONDOWN:
       return OnButtonDown(event.button);
     case SDL_MOUSEMOTION:
-      return phone_.MouseMove(NearestOnScreen({event.motion.x, event.motion.y}));
+      return OnMotion(event.motion);
+    case SDL_WINDOWEVENT:
+      if (event.window.event == SDL_WINDOWEVENT_LEAVE) phone_.PointAt(std::nullopt);
+      return;
     case SDL_MOUSEBUTTONUP:
       if (event.button.button != SDL_BUTTON_LEFT) return;
       ReleaseStrip();
@@ -36,6 +39,13 @@ void PointerEvents::OnButtonDown(const SDL_MouseButtonEvent& event) {
   } else if (event.button == SDL_BUTTON_RIGHT && onScreen) {
     phone_.ToggleFinger(*onScreen);
   }
+}
+
+void PointerEvents::OnMotion(const SDL_MouseMotionEvent& event) {
+  const Vec2 point(event.x, event.y);
+  const bool isDragging = event.state & SDL_BUTTON_LMASK;
+  phone_.PointAt(isDragging ? std::nullopt : ControlAt(point));
+  phone_.MouseMove(NearestOnScreen(point));
 }
 
 void PointerEvents::OnWheel(const SDL_MouseWheelEvent& event) {
@@ -83,9 +93,13 @@ Vec2 PointerEvents::NearestOnScreen(Vec2 point) const {
   return layout.ToScreen(glm::clamp(point, screen.min, screen.max));
 }
 
+std::optional<Control> PointerEvents::ControlAt(Vec2 point) const {
+  return ControlStrip::ControlAt(window_.LayoutInPoints().ToStrip(point));
+}
+
 void PointerEvents::PressStrip(Vec2 point) {
   ReleaseStrip();
-  pressed_ = ControlStrip::ControlAt(window_.LayoutInPoints().ToStrip(point));
+  pressed_ = ControlAt(point);
   if (pressed_) phone_.Press(*pressed_);
 }
 

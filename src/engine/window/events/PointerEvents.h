@@ -16,6 +16,7 @@ class PointerEvents {
 
  private:
   void OnButtonDown(const SDL_MouseButtonEvent& event);
+  void OnMotion(const SDL_MouseMotionEvent& event);
   void OnWheel(const SDL_MouseWheelEvent& event);
   void OnTouch(const SDL_TouchFingerEvent& event);
   int FreeFingerId() const;
@@ -23,6 +24,7 @@ class PointerEvents {
   // These take a point of the window.
   std::optional<Vec2> OnScreen(Vec2 point) const;
   Vec2 NearestOnScreen(Vec2 point) const;
+  std::optional<Control> ControlAt(Vec2 point) const;
   void PressStrip(Vec2 point);
   void ReleaseStrip();
 

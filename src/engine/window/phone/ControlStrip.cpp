@@ -1,5 +1,6 @@
 #include "engine/window/phone/ControlStrip.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -8,7 +9,7 @@
 namespace ControlStrip {
 namespace {
 
-constexpr Color kWhite, kInk = Color::FromBytes(0x2E, 0x2A, 0x47);
+constexpr Color kWhite;
 constexpr Color kSun = Color::FromBytes(0xFF, 0xC9, 0x33);
 constexpr Color kSunLip = Color::FromBytes(0xE0, 0xA4, 0x00);
 constexpr Color kTeal = Color::FromBytes(0x22, 0xA6, 0x99);
@@ -94,6 +95,10 @@ std::optional<Control> ControlAt(Vec2 point) {
     if (button.Area().Grown({0, 6}).Contains(point)) return button.control;
   }
   return std::nullopt;
+}
+
+float HeightOf(Control control) {
+  return std::ranges::find(kButtons, control, &StripButton::control)->y;
 }
 
 DrawList Draw(const PhoneStatus& status) {

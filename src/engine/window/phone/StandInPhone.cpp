@@ -12,6 +12,7 @@ namespace {
 
 constexpr int kMouseFinger = 0, kFirstPinchFinger = 1, kFirstLeftFinger = 3;
 constexpr float kPixelsPerNotch = 40;
+constexpr float kDoubleClickSeconds = 0.4f, kDoubleClickPixels = 20;
 constexpr float kVolumeSteps = 15;  // As on a phone's music stream.
 constexpr float kVibrationSeconds = 0.3f;
 constexpr float kTremblePixels = 7;
@@ -51,12 +52,21 @@ void StandInPhone::Release(Control control) {
 
 void StandInPhone::MouseDown(Vec2 point, bool pinch) {
   MouseUp();
+  if (IsStrayClick(point)) return;
+  lastPress_.emplace(point);
+  secondsSincePress_ = 0;
   const std::optional<Control> chosen = std::exchange(nextClick_, std::nullopt);
   if (chosen == Control::LeaveFinger) return ToggleFinger(point);
   pinch_.Stop();
   drag_ = pinch || chosen == Control::Pinch ? Drag::Pinch : Drag::Finger;
   dragStart_ = dragLast_ = point;
   if (drag_ == Drag::Finger) InputFeed::FingerDown(kMouseFinger, point);
+}
+
+bool StandInPhone::IsStrayClick(Vec2 point) const {
+  return lastPress_ && secondsSincePress_ < kDoubleClickSeconds &&
+         glm::distance(point, lastPress_->Point()) < kDoubleClickPixels &&
+         lastPress_->HasLostItsButton();
 }
 
 void StandInPhone::MouseMove(Vec2 point) {
@@ -71,7 +81,7 @@ void StandInPhone::MouseUp() {
 
 void StandInPhone::ToggleFinger(Vec2 point) {
   for (const auto& [fingerId, mark] : leftFingers_) {
-    if (glm::distance(mark, point) > FingerMark::kRadius) continue;
+    if (glm::distance(mark.Point(), point) > FingerMark::kRadius) continue;
     InputFeed::FingerUp(fingerId);
     leftFingers_.erase(int(fingerId));
     return;
@@ -79,6 +89,14 @@ void StandInPhone::ToggleFinger(Vec2 point) {
   for (int fingerId = kFirstLeftFinger; fingerId < kFirstFreeFingerId; ++fingerId) {
     if (leftFingers_.emplace(fingerId, point).second) return InputFeed::FingerDown(fingerId, point);
   }
+}
+
+void StandInPhone::LiftLostFingers() {
+  std::erase_if(leftFingers_, [](const auto& finger) {
+    const bool lost = finger.second.IsLost();
+    if (lost) InputFeed::FingerCancel(finger.first);
+    return lost;
+  });
 }
 
 void StandInPhone::TurnWheel(Vec2 point, float notches) {
@@ -98,6 +116,8 @@ void StandInPhone::LetGo() {
 }
 
 void StandInPhone::Step(float seconds) {
+  secondsSincePress_ += seconds;
+  LiftLostFingers();
   pinch_.Step(seconds);
   motion_.Step(seconds, held_);
   const PhonePose& pose = motion_.Pose();
@@ -113,7 +133,7 @@ PhoneStatus StandInPhone::Status() const {
 
 std::vector<Vec2> StandInPhone::FingerMarks() const {
   std::vector<Vec2> marks = pinch_.Points();
-  for (const auto& [fingerId, mark] : leftFingers_) marks.push_back(mark);
+  for (const auto& [fingerId, mark] : leftFingers_) marks.push_back(mark.Point());
   return marks;
 }
 

@@ -6,6 +6,7 @@
 
 #include "engine/window/phone/PhoneMotion.h"
 #include "engine/window/phone/PinchFingers.h"
+#include "engine/window/phone/Spot.h"
 
 // What the control strip shows of the phone.
 struct PhoneStatus {
@@ -26,12 +27,17 @@ class StandInPhone {
 
   void Press(Control control);
   void Release(Control control);
+  // The button of the strip that the mouse is over.
+  void PointAt(std::optional<Control> control) { pointedAt_ = control; }
+  std::optional<Control> PointedAt() const { return pointedAt_; }
 
-  // The left button: a finger, or with `pinch` two that part as the mouse goes up or right.
+  // The left button: a finger, or with `pinch` two that part as the mouse goes up or right. The
+  // second half of a double click is dropped if the first has taken its button away.
   void MouseDown(Vec2 point, bool pinch = false);
   void MouseMove(Vec2 point);
   void MouseUp();
-  // Leaves a finger down at `point`, or lifts the one that was left there.
+  // Leaves a finger down at `point`, or lifts the one that was left there. It also lifts once
+  // its level is gone or covered, as a real one would.
   void ToggleFinger(Vec2 point);
   // Scrolls what is at `point` or, if nothing there scrolls, pinches it.
   void TurnWheel(Vec2 point, float notches);
@@ -53,11 +59,17 @@ class StandInPhone {
  private:
   enum class Drag { None, Finger, Pinch };
 
+  bool IsStrayClick(Vec2 point) const;
+  void LiftLostFingers();
+
   ControlSet held_;
+  std::optional<Control> pointedAt_;
   std::optional<Control> nextClick_;  // Pinch or LeaveFinger.
   Drag drag_ = Drag::None;
   Vec2 dragStart_{0}, dragLast_{0};
-  std::map<int, Vec2> leftFingers_;  // By finger id.
+  std::optional<Spot> lastPress_;
+  float secondsSincePress_ = 0;
+  std::map<int, Spot> leftFingers_;  // By finger id.
   PinchFingers pinch_;
   PhoneMotion motion_;
   std::optional<Vec3> sensor_;
