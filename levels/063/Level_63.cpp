@@ -1,4 +1,5 @@
 #include "levels/common/mechanisms/DecoyLevel.h"
+#include "levels/common/mechanisms/DropTests.h"
 
 // The actress's hair is a wig, and belongs in the suitcase.
 class Level_63 : public DecoyLevel {
@@ -22,6 +23,7 @@ class Level_63 : public DecoyLevel {
   }
 
   void EndDrag() {
+    SettleOn(transformHair, theVali->node());
     if (Distance(transformHair, theVali) <= 0.25f) return RightAnswer();
     WrongAnswer();
     transformHair->SetPosition(posStartHair);

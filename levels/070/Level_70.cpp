@@ -6,11 +6,14 @@
 
 // The moon, the star and the lightning are the weapons. Each is named after its number.
 class Level_70 : public DecoyLevel {
+  static constexpr Color kLostLife{0, 0, 0, 0.3f};
+
   Ref<Button> theMonster;
   std::vector<Ref<Button>> theWrongs;  // The first is what the weapons must hit.
   std::vector<Ref<Node>> theWeapons;   // As they stick in the monster.
+  std::vector<Ref<Image>> lives;       // A heart goes with each hit.
   Ref<Image> imgLight;
-  Sprite monster_Normal, monster_Die;
+  Sprite monster_Normal, monster_Hurt, monster_Die;
   Ref<Animator> animKill;
   int countWeapon = 0;
   bool isEnd = false;
@@ -52,13 +55,15 @@ class Level_70 : public DecoyLevel {
     }
     weapon->SetActive(false);
     theWeapons.at(number)->SetActive(true);
-    ++countWeapon;
+    tween::Tint(lives.at(countWeapon++), kLostLife, 0.3f);
+    ShowMonster(monster_Hurt);
     tween::PunchRotation(theMonster, 6, 0.3f);
   }
 
   void ShowMonster(const Sprite& sprite) { theMonster->node()->Get<Image>()->sprite = sprite; }
 
-  SCENE_FIELDS(theMonster, theWrongs, theWeapons, imgLight, monster_Normal, monster_Die, animKill);
+  SCENE_FIELDS(theMonster, theWrongs, theWeapons, lives, imgLight, monster_Normal, monster_Hurt,
+               monster_Die, animKill);
   SCENE_METHODS(BeginDrag, EndDrag);
 };
 REGISTER_COMPONENT(Level_70);

@@ -1,10 +1,12 @@
 #include "levels/common/Level.h"
+#include "levels/common/mechanisms/DropTests.h"
 #include "levels/common/mechanisms/TapCount.h"
 
 // At the third of five taps a yellow button jumps onto the blue one, and has to be dragged aside.
 class Level_74 : public BaseLevel {
   Ref<Button> theButton, theYellowButton;
   Ref<Text> theText;
+  std::vector<Ref<Node>> wings;  // Where the yellow one comes to rest, on either side.
   int countCLick = 0;
   bool isEnd = false;
 
@@ -34,6 +36,7 @@ class Level_74 : public BaseLevel {
   }
 
   void EndDrag() {
+    for (const auto& wing : wings) SettleOn(theYellowButton, wing);
     if (Distance(theYellowButton, theButton) <= 1) CoverButton();
   }
 
@@ -44,7 +47,7 @@ class Level_74 : public BaseLevel {
     theText->text = TapCountText(taps);
   }
 
-  SCENE_FIELDS(theButton, theYellowButton, theText);
+  SCENE_FIELDS(theButton, theYellowButton, theText, wings);
   SCENE_METHODS(EndDrag);
 };
 REGISTER_COMPONENT(Level_74);

@@ -1,6 +1,7 @@
 #include "core/toolbox/Helper.h"
 #include "game/interaction/DragUI.h"
 #include "levels/common/Level.h"
+#include "levels/common/mechanisms/DropTests.h"
 
 // A circle of light is swept through a dark cave until it is centred on the diamond.
 class Level_83 : public BaseLevel {
@@ -24,7 +25,12 @@ class Level_83 : public BaseLevel {
     StartRoutine(Helper::StartAction([this] { RightAnswer(); }, kAnswerDelay));
   }
 
+  // A light that is let go with the diamond well inside it centres itself.
+  void OnRelease() {
+    if (!isWin && SettleOn(circleFind, diamodObj)) OnDrag();
+  }
+
   SCENE_FIELDS(circleFind, diamodObj, handObj, circleDrag, onFound);
-  SCENE_METHODS(OnStartLevel, OnDrag);
+  SCENE_METHODS(OnStartLevel, OnDrag, OnRelease);
 };
 REGISTER_COMPONENT(Level_83);

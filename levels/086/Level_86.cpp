@@ -1,5 +1,6 @@
 #include <array>
 
+#include "engine/widgets/CanvasGroup.h"
 #include "levels/common/Level.h"
 
 // Nine balloons are tapped in the question's order, and after the second the question vanishes.
@@ -10,6 +11,7 @@ class Level_86 : public BaseLevel {
       num_7_Btn, num_81_Btn;
   Ref<Text> num_1_Txt, num_6_Txt, num_11_Txt, num_45_Txt, num_60_Txt, num_33_Txt, num_101_Txt,
       num_7_Txt, num_81_Txt;
+  Ref<Node> fromMemory;  // Stands in for the question.
   std::vector<Ref<Text>> ordinals_;
   size_t countClick = 0;  // Right taps so far.
 
@@ -38,19 +40,30 @@ class Level_86 : public BaseLevel {
       StartOver();
       return;
     }
-    ordinal->text = std::to_string(++countClick);
-    if (countClick >= 2) txtQuestion->SetActive(false);
+    Mark(ordinal, std::to_string(++countClick));
+    if (countClick >= 2) ShowQuestion(false);
     if (countClick == orderNums.size()) RightAnswer();
   }
 
   void StartOver() {
     countClick = 0;
-    for (Text* ordinal : ordinals_) ordinal->text.clear();
-    txtQuestion->SetActive(true);
+    for (Text* ordinal : ordinals_) Mark(ordinal, "");
+    ShowQuestion(true);
+  }
+
+  // A balloon that has had its turn grows pale.
+  static void Mark(Text* ordinal, const std::string& text) {
+    ordinal->text = text;
+    ordinal->node()->GetInParent<CanvasGroup>()->alpha = text.empty() ? 1 : 0.45f;
+  }
+
+  void ShowQuestion(bool shown) {
+    txtQuestion->SetActive(shown);
+    fromMemory->SetActive(!shown);
   }
 
   SCENE_FIELDS(num_1_Btn, num_6_Btn, num_11_Btn, num_45_Btn, num_60_Btn, num_33_Btn, num_101_Btn,
                num_7_Btn, num_81_Btn, num_1_Txt, num_6_Txt, num_11_Txt, num_45_Txt, num_60_Txt,
-               num_33_Txt, num_101_Txt, num_7_Txt, num_81_Txt);
+               num_33_Txt, num_101_Txt, num_7_Txt, num_81_Txt, fromMemory);
 };
 REGISTER_COMPONENT(Level_86);

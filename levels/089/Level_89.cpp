@@ -1,10 +1,12 @@
 #include "levels/common/mechanisms/BrokenKeypadLevel.h"
+#include "levels/common/mechanisms/QuestionWord.h"
 #include "levels/common/mechanisms/Ring.h"
 
 // x is to be found, not worked out: it is right there on the blackboard.
 class Level_89 : public BrokenKeypadLevel {
   Ref<Button> btX;
   Ref<Image> successImg;
+  Ref<QuestionWord> questionX;
 
   void Start() override {
     BrokenKeypadLevel::Start();
@@ -12,6 +14,11 @@ class Level_89 : public BrokenKeypadLevel {
                              [this] { DrawRing(successImg).Then([this] { RightAnswer(); }); });
   }
 
-  SCENE_FIELDS(btX, successImg);
+  void UpdateText() override {
+    BrokenKeypadLevel::UpdateText();
+    questionX->CutFrom(txtQuestion);
+  }
+
+  SCENE_FIELDS(btX, successImg, questionX);
 };
 REGISTER_COMPONENT(Level_89);

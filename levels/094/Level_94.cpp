@@ -4,8 +4,11 @@
 // It is night behind the curtains, until the clock is wound on to eight.
 class Level_94 : public PrincessLevel {
   static constexpr float kMorning = 120;  // The short hand's angle.
+  static constexpr float kNight = 300;
+  static constexpr float kOnTheHour = 180;  // The long hand's.
 
-  Ref<Node> nightObj, sunObj;
+  Ref<Node> sunObj;
+  Ref<Image> nightObj, gloom;
   bool isRight = false;
 
   void Update() override {
@@ -14,12 +17,23 @@ class Level_94 : public PrincessLevel {
   }
 
   void RotationClock() {
-    if (isRight || !WindClock(1.3f) || kimNgan->Angle() > kMorning) return;
+    if (isRight || !WindClock(1.3f)) return;
+    ShowDawn();
+    if (kimNgan->Angle() > kMorning) return;
     CheckAnswer();
     isRight = true;
   }
 
+  // The room brightens with every turn, so that winding on is seen to be worth it.
+  void ShowDawn() {
+    const float darkness =
+        glm::clamp((kimNgan->Angle() - kMorning) / (kNight - kMorning), 0.f, 1.f);
+    gloom->color.a = 0.5f * darkness;
+    nightObj->color.a = darkness;
+  }
+
   void CheckAnswer() {
+    tween::Rotate(kimDai, kOnTheHour, 0.3f);
     nightObj->SetActive(false);
     rectCurtain_Left->SweepAside();
     rectCurtain_Right->SweepAside();
@@ -29,6 +43,6 @@ class Level_94 : public PrincessLevel {
     });
   }
 
-  SCENE_FIELDS(nightObj, sunObj);
+  SCENE_FIELDS(nightObj, sunObj, gloom);
 };
 REGISTER_COMPONENT(Level_94);

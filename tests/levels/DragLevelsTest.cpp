@@ -63,10 +63,11 @@ TEST(DragLevels, TheBoxReturnsToItsSizeAfterOverlappingPulses) {
   EXPECT_FLOAT_EQ(InGameView("theBox")->LocalScale().x, 1);
 }
 
-TEST(DragLevels, TheLightMustBeCentredOnTheDiamondByASweepOrATap) {
+TEST(DragLevels, TheLightFindsTheDiamondWhenCentredOrLetGoOverIt) {
   Playtest game({.level = 83});
-  game.Run("drag circleFind diamodObj+0,-18\n wait 3\n expect solved=0");
-  game.Run("tap diamodObj+0,-14\n wait 1.5\n expect solved=0\n wait 0.5\n expect solved=1");
+  game.Run("down 0 circleFind\n move 0 diamodObj+0,-18\n wait 3\n expect solved=0");
+  game.Run("move 0 diamodObj+0,-100\n up 0\n wait 3\n expect solved=0");
+  game.Run("tap diamodObj+0,-60\n wait 1.5\n expect solved=0\n wait 0.5\n expect solved=1");
 }
 
 }  // namespace

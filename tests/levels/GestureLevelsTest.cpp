@@ -18,6 +18,7 @@ constexpr LevelCase kCases[] = {
      "solved=0 wrong=0"},
     {"AFarDropOfTheElephantIsIgnored", 38,
      "pinch fridgeScale+0,-80 4\n drag theElephant+0,-100 theElephant+0,-400", "solved=0 wrong=0"},
+    {"AStrokeIsOneWrongAnswer", 93, "drag catSleep catSleep+80,0", "solved=0 wrong=1"},
     {"AWeakShakeDoesNothing", 93, "tilt 3.4 0 0", "solved=0"},
     {"TheBoltNeedsLessOfAShake", 31, "tilt 3.2 0 0\n tap theBolt", "solved=1 wrong=0"},
     {"AStrongAccelerationIsScaledBeforeItCountsAsATurn", 45, "tilt 0 0.95 0.5\n wait 1",

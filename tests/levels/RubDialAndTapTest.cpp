@@ -22,6 +22,10 @@ constexpr LevelCase kCases[] = {
     {"OneCurtainCountsOnce", 64,
      "drag theCurtain_Left theCurtain_Left-90,0\n drag theCurtain_Left theCurtain_Left-90,0",
      "solved=0"},
+    {"PullingAnOpenCurtainIsNoTap", 64,
+     "drag theCurtain_Left theCurtain_Left-90,0\n drag theCurtain_Left theCurtain_Left-20,0\n"
+     "expect wrong=0\n tap theCurtain_Left",
+     "solved=0 wrong=1"},
     {"HalfOpenCurtainCanBePulledAgain", 64,
      "drag theCurtain_Right theCurtain_Right+90,0\n drag theCurtain_Left theCurtain_Left-30,0\n"
      "wait 2\n expect solved=0\n drag theCurtain_Left theCurtain_Left-30,0",

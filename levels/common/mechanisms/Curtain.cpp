@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/motion/Tween.h"
-
 REGISTER_COMPONENT(Curtain);
 
 namespace {
@@ -24,3 +22,8 @@ void Curtain::KeepOnRod() { SetLocalX(side * std::clamp(Reach(), shut, kFarthest
 bool Curtain::IsOpen() const { return Reach() >= kOpen; }
 
 void Curtain::SweepAside() { tween::MoveLocalX(this, side * kSweptAside, 0.5f); }
+
+void Curtain::Sway() {
+  sway_.Complete();
+  sway_ = tween::PunchRotation(this, 2, 0.5f, 6);
+}

@@ -10,6 +10,13 @@ bool IsOver(const SceneObject* object, const SceneObject* target) {
   return LocalBox(target).Contains(object->LocalPosition());
 }
 
+bool SettleOn(SceneObject* object, const Node* target) {
+  const Vec2 over = target->LocalToWorld().Inverse().Point(object->Position());
+  if (!target->ActiveInHierarchy() || !target->OwnRect().Contains(over)) return false;
+  object->SetPosition(target->Position());
+  return true;
+}
+
 Rect PlayArea() { return GameViewMgr::View()->PlayArea(); }
 
 bool CrossesPlayArea(const SceneObject* object) {

@@ -10,6 +10,9 @@ Rect LocalBox(const SceneObject* object);
 // Whether the object's centre is strictly inside the target's rectangle.
 bool IsOver(const SceneObject* object, const SceneObject* target);
 
+// Centres the object on the target if it lies over it, whatever their parents. Says whether it did.
+bool SettleOn(SceneObject* object, const Node* target);
+
 // The card, as the game view's bound markers give it.
 Rect PlayArea();
 // Whether any edge of the object is beyond the card's.

@@ -20,6 +20,7 @@ class PrincessLevel : public DecoyLevel {
 
   Ref<Curtain> rectCurtain_Left, rectCurtain_Right;
   Ref<Node> center;    // Of the clock's face.
+  Ref<Node> kimDai;    // The long hand.
   Ref<Node> kimNgan;   // The short hand.
   int countSwipe = 0;  // Curtains opened.
 
@@ -30,7 +31,6 @@ class PrincessLevel : public DecoyLevel {
 
   Ref<Button> theCurtain_Left, theCurtain_Right, thePrince, thePrincess, theSpeaker, theRock;
   Ref<Image> thePrincess_Getup;
-  Ref<Node> kimDai;  // The long hand.
   bool isOnDrag = false;
   Dial dial_;
 

@@ -1,6 +1,7 @@
 #include "levels/common/mechanisms/QuestionWord.h"
 
 #include "engine/base/Debug.h"
+#include "levels/common/mechanisms/DropTests.h"
 
 REGISTER_COMPONENT(QuestionWord);
 
@@ -25,11 +26,7 @@ void QuestionWord::CutFrom(Text* sentence) {
 
 void QuestionWord::Settle() {
   for (const auto& magnet : magnets) {
-    const Vec2 over = magnet->LocalToWorld().Inverse().Point(Position());
-    if (magnet->ActiveInHierarchy() && magnet->OwnRect().Contains(over)) {
-      SetPosition(magnet->Position());
-      return;
-    }
+    if (SettleOn(this, magnet)) return;
   }
 }
 
