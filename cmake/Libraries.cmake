@@ -7,10 +7,10 @@ endforeach()
 pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET sdl2)
 pkg_check_modules(GRAPHICS REQUIRED IMPORTED_TARGET pangocairo pangoft2 fontconfig librsvg-2.0)
 pkg_check_modules(SOUND REQUIRED IMPORTED_TARGET openal sndfile)
-# For its headers only: see engine/net/CurlLibrary.h.
+# The next three give only their headers: see engine/base/LazyLibrary.h.
 pkg_check_modules(CURL REQUIRED IMPORTED_TARGET libcurl)
 pkg_check_modules(CRYPTO REQUIRED IMPORTED_TARGET libcrypto)
-pkg_check_modules(SQLITE REQUIRED IMPORTED_TARGET sqlite3)
 pkg_check_modules(ZIP REQUIRED IMPORTED_TARGET libzip)
+pkg_check_modules(SQLITE REQUIRED IMPORTED_TARGET sqlite3)
 pkg_check_modules(IMGUI REQUIRED IMPORTED_TARGET imgui stb)
 pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)

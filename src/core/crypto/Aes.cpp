@@ -1,15 +1,13 @@
 #include "core/crypto/Aes.h"
 
 #include <fmt/core.h>
-#include <openssl/crypto.h>
-#include <openssl/evp.h>
-#include <openssl/rand.h>
 
 #include <memory>
 #include <stdexcept>
 
 #include "core/crypto/Base64.h"
 #include "core/crypto/Bytes.h"
+#include "core/crypto/CryptoLibrary.h"
 
 namespace {
 
@@ -39,9 +37,9 @@ class Cipher {
 
   Cipher(const Mode& mode, std::string_view key, std::string_view nonce, Direction direction) {
     const std::string name = fmt::format("AES-{}-{}", key.size() * 8, mode.name);
-    const EVP_CIPHER* kind = EVP_get_cipherbyname(name.c_str());
+    const EVP_CIPHER* kind = Crypto().EVP_get_cipherbyname(name.c_str());
     Require(kind, "an AES key has 16, 24 or 32 bytes");
-    Require(EVP_CipherInit(context_.get(), kind, Bytes(key), Bytes(nonce), direction),
+    Require(Crypto().EVP_CipherInit(context_.get(), kind, Bytes(key), Bytes(nonce), direction),
             "AES is not available");
   }
 
@@ -49,8 +47,8 @@ class Cipher {
     std::string output(input.size() + EVP_MAX_BLOCK_LENGTH, '\0');
     unsigned char* target = WritableBytes(output);
     int body = 0, rest = 0;
-    Require(EVP_CipherUpdate(context_.get(), target, &body, Bytes(input), input.size()) &&
-                EVP_CipherFinal_ex(context_.get(), target + body, &rest),
+    Require(Crypto().EVP_CipherUpdate(context_.get(), target, &body, Bytes(input), input.size()) &&
+                Crypto().EVP_CipherFinal_ex(context_.get(), target + body, &rest),
             "the key is wrong or the data is damaged");
     output.resize(body + rest);
     return output;
@@ -58,18 +56,20 @@ class Cipher {
 
   // `request` says whether the tag is read or set.
   void ExchangeTag(int request, std::string& tag) {
-    Require(tag.empty() || EVP_CIPHER_CTX_ctrl(context_.get(), request, tag.size(), tag.data()) > 0,
+    Require(tag.empty() ||
+                Crypto().EVP_CIPHER_CTX_ctrl(context_.get(), request, tag.size(), tag.data()) > 0,
             "the authentication tag was refused");
   }
 
  private:
-  std::unique_ptr<EVP_CIPHER_CTX, void (*)(EVP_CIPHER_CTX*)> context_{EVP_CIPHER_CTX_new(),
-                                                                      EVP_CIPHER_CTX_free};
+  std::unique_ptr<EVP_CIPHER_CTX, void (*)(EVP_CIPHER_CTX*)> context_{Crypto().EVP_CIPHER_CTX_new(),
+                                                                      Crypto().EVP_CIPHER_CTX_free};
 };
 
 std::string Seal(const Mode& mode, std::string_view text, std::string_view key) {
   std::string nonce(mode.nonceSize, '\0'), tag(mode.tagSize, '\0');
-  Require(RAND_bytes(WritableBytes(nonce), nonce.size()) == 1, "no source of random bytes");
+  Require(Crypto().RAND_bytes(WritableBytes(nonce), nonce.size()) == 1,
+          "no source of random bytes");
   Cipher cipher(mode, key, nonce, Cipher::kEncrypt);
   const std::string encrypted = cipher.Run(text);
   cipher.ExchangeTag(EVP_CTRL_AEAD_GET_TAG, tag);
@@ -89,7 +89,8 @@ std::string Open(const Mode& mode, std::string_view base64, std::string_view key
 std::string FromHex(const std::string& digits) {
   std::string bytes(digits.size(), '\0');
   size_t size = 0;
-  Require(OPENSSL_hexstr2buf_ex(WritableBytes(bytes), bytes.size(), &size, digits.c_str(), '\0'),
+  Require(Crypto().OPENSSL_hexstr2buf_ex(WritableBytes(bytes), bytes.size(), &size, digits.c_str(),
+                                         '\0'),
           "the key is not hexadecimal");
   bytes.resize(size);
   return bytes;

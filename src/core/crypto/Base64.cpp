@@ -1,10 +1,9 @@
 #include "core/crypto/Base64.h"
 
-#include <openssl/evp.h>
-
 #include <stdexcept>
 
 #include "core/crypto/Bytes.h"
+#include "core/crypto/CryptoLibrary.h"
 
 namespace W_SDK::Tools {
 
@@ -13,7 +12,7 @@ using Wendrel::Core::WritableBytes;
 
 std::string Base64Encode(std::string_view bytes) {
   std::string text((bytes.size() + 2) / 3 * 4 + 1, '\0');  // With room for a closing zero.
-  text.resize(EVP_EncodeBlock(WritableBytes(text), Bytes(bytes), bytes.size()));
+  text.resize(Crypto().EVP_EncodeBlock(WritableBytes(text), Bytes(bytes), bytes.size()));
   return text;
 }
 
@@ -24,7 +23,7 @@ std::string Base64Decode(std::string_view text) {
 
   // The library reads "=" anywhere as zero bits, and counts the padding as data.
   std::string bytes(digits.size(), '\0');
-  const int size = EVP_DecodeBlock(WritableBytes(bytes), Bytes(digits), digits.size());
+  const int size = Crypto().EVP_DecodeBlock(WritableBytes(bytes), Bytes(digits), digits.size());
   const bool isWhole = digits.size() % 4 == 0 && size == static_cast<int>(digits.size() / 4 * 3);
   if (!isWhole || padding > 2 || digits.find('=') < digits.size() - padding) {
     throw std::invalid_argument("not Base64");

@@ -2,43 +2,36 @@
 
 #include <curl/curl.h>
 
-// The functions of libcurl that we use. It is loaded when first needed rather than linked, since it
-// brings some twenty-five other libraries, which would slow every launch.
-class CurlLibrary {
-  static void* Find(const char* name);
+#include "engine/base/LazyLibrary.h"
 
- public:
-#define CURL_FUNCTION(name)                                                                \
-  decltype(&curl_##name) const name = reinterpret_cast<decltype(&curl_##name)>(Find("curl" \
-                                                                                    "_" #name))
-  CURL_FUNCTION(easy_cleanup);
-  CURL_FUNCTION(easy_escape);
-  CURL_FUNCTION(easy_getinfo);
-  CURL_FUNCTION(easy_init);
-  CURL_FUNCTION(easy_nextheader);
-  CURL_FUNCTION(easy_setopt);
-  CURL_FUNCTION(easy_strerror);
-  CURL_FUNCTION(free);
-  CURL_FUNCTION(global_init);
-  CURL_FUNCTION(multi_add_handle);
-  CURL_FUNCTION(multi_cleanup);
-  CURL_FUNCTION(multi_info_read);
-  CURL_FUNCTION(multi_init);
-  CURL_FUNCTION(multi_perform);
-  CURL_FUNCTION(multi_poll);
-  CURL_FUNCTION(multi_remove_handle);
-  CURL_FUNCTION(multi_wakeup);
-  CURL_FUNCTION(slist_append);
-  CURL_FUNCTION(slist_free_all);
-  CURL_FUNCTION(strnequal);
-  CURL_FUNCTION(url);
-  CURL_FUNCTION(url_cleanup);
-  CURL_FUNCTION(url_get);
-  CURL_FUNCTION(url_set);
-#undef CURL_FUNCTION
+struct CurlLibrary {
+  static constexpr const char* kFile = "libcurl.so.4";
+  LAZY_FUNCTION(curl_easy_cleanup);
+  LAZY_FUNCTION(curl_easy_escape);
+  LAZY_FUNCTION(curl_easy_getinfo);
+  LAZY_FUNCTION(curl_easy_init);
+  LAZY_FUNCTION(curl_easy_nextheader);
+  LAZY_FUNCTION(curl_easy_setopt);
+  LAZY_FUNCTION(curl_easy_strerror);
+  LAZY_FUNCTION(curl_free);
+  LAZY_FUNCTION(curl_global_init);
+  LAZY_FUNCTION(curl_multi_add_handle);
+  LAZY_FUNCTION(curl_multi_cleanup);
+  LAZY_FUNCTION(curl_multi_info_read);
+  LAZY_FUNCTION(curl_multi_init);
+  LAZY_FUNCTION(curl_multi_perform);
+  LAZY_FUNCTION(curl_multi_poll);
+  LAZY_FUNCTION(curl_multi_remove_handle);
+  LAZY_FUNCTION(curl_multi_wakeup);
+  LAZY_FUNCTION(curl_slist_append);
+  LAZY_FUNCTION(curl_slist_free_all);
+  LAZY_FUNCTION(curl_strnequal);
+  LAZY_FUNCTION(curl_url);
+  LAZY_FUNCTION(curl_url_cleanup);
+  LAZY_FUNCTION(curl_url_get);
+  LAZY_FUNCTION(curl_url_set);
 
-  CurlLibrary() { global_init(CURL_GLOBAL_DEFAULT); }
+  CurlLibrary() { curl_global_init(CURL_GLOBAL_DEFAULT); }
 };
 
-// For any thread. Throws std::runtime_error if the library is missing.
-const CurlLibrary& Curl();
+inline const CurlLibrary& Curl() { return Loaded<CurlLibrary>(); }

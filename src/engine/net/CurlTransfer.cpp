@@ -31,12 +31,12 @@ bool IsWellFormed(const WebRequest::Options& options) {
 
 // "" when the address is malformed.
 std::string UrlPart(const std::string& url, CURLUPart which) {
-  const CurlOwned<CURLU, &CurlLibrary::url_cleanup> parsed(Curl().url());
+  const CurlOwned<CURLU, &CurlLibrary::curl_url_cleanup> parsed(Curl().curl_url());
   char* part = nullptr;
-  if (Curl().url_set(parsed.get(), CURLUPART_URL, url.c_str(), 0) == CURLUE_OK) {
-    Curl().url_get(parsed.get(), which, &part, 0);
+  if (Curl().curl_url_set(parsed.get(), CURLUPART_URL, url.c_str(), 0) == CURLUE_OK) {
+    Curl().curl_url_get(parsed.get(), which, &part, 0);
   }
-  return part ? CurlOwned<char, &CurlLibrary::free>(part).get() : "";
+  return part ? CurlOwned<char, &CurlLibrary::curl_free>(part).get() : "";
 }
 
 bool IsLoopback(const std::string& url) {
@@ -55,14 +55,14 @@ class CurlTransfer {
     SetHeaders();
     if (options.signing) SetSigning(*options.signing);
     SetCallbacks();
-    Curl().multi_add_handle(multi_.get(), easy_.get());
+    Curl().curl_multi_add_handle(multi_.get(), easy_.get());
   }
-  ~CurlTransfer() { Curl().multi_remove_handle(multi_.get(), easy_.get()); }
+  ~CurlTransfer() { Curl().curl_multi_remove_handle(multi_.get(), easy_.get()); }
 
   WebRequest::Reply Perform(std::stop_token stop) {
     const CURLcode code = Pump(stop);
     long status = 0;
-    Curl().easy_getinfo(easy_.get(), CURLINFO_RESPONSE_CODE, &status);
+    Curl().curl_easy_getinfo(easy_.get(), CURLINFO_RESPONSE_CODE, &status);
     reply_.status = status;
     ReadHeaders();
     if (reply_.error.empty()) reply_.error = Describe(code);
@@ -72,7 +72,7 @@ class CurlTransfer {
  private:
   template <class Value>
   void Set(CURLoption option, Value value) {
-    Curl().easy_setopt(easy_.get(), option, value);
+    Curl().curl_easy_setopt(easy_.get(), option, value);
   }
 
   void SetLimits() {
@@ -80,7 +80,7 @@ class CurlTransfer {
     Set(CURLOPT_FOLLOWLOCATION, 1L);
     Set(CURLOPT_MAXREDIRS, kMostRedirects);
     // A redirect may not take a request out of TLS.
-    if (Curl().strnequal(options_.url.c_str(), "https:", 6))
+    if (Curl().curl_strnequal(options_.url.c_str(), "https:", 6))
       Set(CURLOPT_REDIR_PROTOCOLS_STR, "https");
     if (IsLoopback(options_.url))
       Set(CURLOPT_PROXY, "");  // A proxy would carry it off the machine.
@@ -101,7 +101,7 @@ class CurlTransfer {
 
   void SetHeaders() {
     const auto add = [this](const std::string& line) {
-      headers_.reset(Curl().slist_append(headers_.release(), line.c_str()));
+      headers_.reset(Curl().curl_slist_append(headers_.release(), line.c_str()));
     };
     for (const auto& [name, value] : options_.headers) {
       add(value.empty() ? name + ";" : name + ": " + value);
@@ -150,14 +150,14 @@ class CurlTransfer {
   }
 
   CURLcode Pump(std::stop_token stop) {
-    const std::stop_callback wake(stop, [this] { Curl().multi_wakeup(multi_.get()); });
+    const std::stop_callback wake(stop, [this] { Curl().curl_multi_wakeup(multi_.get()); });
     int count = 0;
     while (!stop.stop_requested()) {
-      if (Curl().multi_perform(multi_.get(), &count) != CURLM_OK || count == 0) {
-        const CURLMsg* end = Curl().multi_info_read(multi_.get(), &count);
+      if (Curl().curl_multi_perform(multi_.get(), &count) != CURLM_OK || count == 0) {
+        const CURLMsg* end = Curl().curl_multi_info_read(multi_.get(), &count);
         return end ? end->data.result : CURLE_FAILED_INIT;
       }
-      Curl().multi_poll(multi_.get(), nullptr, 0, kLongestPollMilliseconds, nullptr);
+      Curl().curl_multi_poll(multi_.get(), nullptr, 0, kLongestPollMilliseconds, nullptr);
     }
     return CURLE_ABORTED_BY_CALLBACK;
   }
@@ -165,7 +165,8 @@ class CurlTransfer {
   void ReadHeaders() {
     constexpr int kLastRequest = -1;  // The one after all redirects.
     curl_header* header = nullptr;
-    while ((header = Curl().easy_nextheader(easy_.get(), CURLH_HEADER, kLastRequest, header))) {
+    while (
+        (header = Curl().curl_easy_nextheader(easy_.get(), CURLH_HEADER, kLastRequest, header))) {
       std::string name = header->name;
       for (char& letter : name) letter = std::tolower(static_cast<unsigned char>(letter));
       reply_.headers[name] = header->value;
@@ -173,7 +174,7 @@ class CurlTransfer {
   }
 
   std::string Describe(CURLcode code) const {
-    if (code != CURLE_OK) return errorText_[0] ? errorText_ : Curl().easy_strerror(code);
+    if (code != CURLE_OK) return errorText_[0] ? errorText_ : Curl().curl_easy_strerror(code);
     return reply_.status >= kFirstErrorStatus ? fmt::format("HTTP {}", reply_.status) : "";
   }
 
@@ -181,9 +182,9 @@ class CurlTransfer {
   TransferProgress& progress_;
   WebRequest::Reply reply_;
   char errorText_[CURL_ERROR_SIZE] = "";
-  CurlOwned<curl_slist, &CurlLibrary::slist_free_all> headers_;
-  CurlOwned<CURL, &CurlLibrary::easy_cleanup> easy_{Curl().easy_init()};
-  CurlOwned<CURLM, &CurlLibrary::multi_cleanup> multi_{Curl().multi_init()};
+  CurlOwned<curl_slist, &CurlLibrary::curl_slist_free_all> headers_;
+  CurlOwned<CURL, &CurlLibrary::curl_easy_cleanup> easy_{Curl().curl_easy_init()};
+  CurlOwned<CURLM, &CurlLibrary::curl_multi_cleanup> multi_{Curl().curl_multi_init()};
 };
 
 }  // namespace
@@ -200,7 +201,8 @@ WebRequest::Reply PerformTransfer(const WebRequest::Options& options, TransferPr
 
 std::string EscapeForUrl(std::string_view text) {
   if (text.empty()) return "";  // The library takes a length of 0 to mean "measure it".
-  return CurlOwned<char, &CurlLibrary::free>(Curl().easy_escape(nullptr, text.data(), text.size()))
+  return CurlOwned<char, &CurlLibrary::curl_free>(
+             Curl().curl_easy_escape(nullptr, text.data(), text.size()))
       .get();
 }
 
