@@ -7,36 +7,26 @@
 
 #include "engine/base/Owned.h"
 #include "engine/text/Fonts.h"
+#include "engine/text/Phrases.h"
 
 namespace {
 
 constexpr float kWidestWrap = 10000;  // In ems; Pango's integers overflow not far beyond.
 // In Pango's units, so that rounding does not wrap a text that is given exactly its own width.
 constexpr int kWrapSlack = 16;
+// In Pango's units: how closely the narrowest width is sought.
+constexpr int kEvenness = Fonts::kShapingSize * PANGO_SCALE / 4;
 
-bool HasHangul(std::string_view word) {
-  for (const char* c = word.data(); c < word.data() + word.size(); c = g_utf8_next_char(c)) {
-    if (g_unichar_get_script(g_utf8_get_char(c)) == G_UNICODE_SCRIPT_HANGUL) return true;
-  }
-  return false;
-}
-
-// Unicode lets Korean break after any syllable, but its readers expect breaks at spaces.
-void KeepKoreanWordsWhole(std::string_view text, PangoAttrList* attributes) {
-  for (size_t begin = 0, end; begin < text.size(); begin = end + 1) {
-    end = std::min(text.find(' ', begin), text.size());
-    if (!HasHangul(text.substr(begin, end - begin))) continue;
-    PangoAttribute* whole = pango_attr_allow_breaks_new(false);
-    whole->start_index = begin;
-    whole->end_index = end;
-    pango_attr_list_insert(attributes, whole);
-  }
-}
-
-void SetBreakRules(PangoLayout* layout, bool wholeKoreanWords) {
+// `phrases` are views into `text`.
+void KeepWhole(PangoLayout* layout, std::string_view text, const Phrases::List& phrases) {
   const Owned<PangoAttrList, pango_attr_list_unref> attributes(pango_attr_list_new());
   pango_attr_list_insert(attributes.get(), pango_attr_insert_hyphens_new(false));
-  if (wholeKoreanWords) KeepKoreanWordsWhole(pango_layout_get_text(layout), attributes.get());
+  for (const std::string_view phrase : phrases) {
+    PangoAttribute* whole = pango_attr_allow_breaks_new(false);
+    whole->start_index = phrase.data() - text.data();
+    whole->end_index = whole->start_index + phrase.size();
+    pango_attr_list_insert(attributes.get(), whole);
+  }
   pango_layout_set_attributes(layout, attributes.get());
 }
 
@@ -60,9 +50,10 @@ Paragraph::Paragraph(std::string text, size_t begin, float wrapWidth, const std:
   const float width = std::min(wrapWidth, kWidestWrap) * Fonts::kShapingSize * PANGO_SCALE;
   pango_layout_set_width(layout, std::lround(width) + kWrapSlack);
   pango_layout_set_wrap(layout, PANGO_WRAP_WORD_CHAR);
-  SetBreakRules(layout, true);
-  splitsKoreanWord_ = HasHangul(text_) && IsTooWide(layout);
-  if (splitsKoreanWord_) SetBreakRules(layout, false);
+  const Phrases::List koreanWords = Phrases::KoreanWords(text_);
+  KeepWhole(layout, text_, koreanWords);
+  splitsKoreanWord_ = !koreanWords.empty() && IsTooWide(layout);
+  if (splitsKoreanWord_) KeepWhole(layout, text_, {});
 }
 
 int Paragraph::LineCount() const { return pango_layout_get_line_count(layout_.get()); }
@@ -78,6 +69,30 @@ bool Paragraph::SplitsAWord() const {
     if (!characters[g_utf8_pointer_to_offset(text, text + start)].is_line_break) return true;
   }
   return false;
+}
+
+bool Paragraph::LacksGlyphs() const { return pango_layout_get_unknown_glyphs_count(layout_.get()); }
+
+bool Paragraph::FitsIn(int lineCount) const {
+  return LineCount() <= lineCount && !IsTooWide(layout_.get()) && !SplitsAWord();
+}
+
+void Paragraph::EvenOut() {
+  PangoLayout* layout = layout_.get();
+  const int lineCount = LineCount();
+  if (lineCount < 2 || SplitsAWord()) return;
+  // The best places to break come first. The last rule is the one that the lines were counted by.
+  for (const auto rule : {Phrases::Clauses, Phrases::Words, Phrases::KoreanWords}) {
+    KeepWhole(layout, text_, rule(text_));
+    if (FitsIn(lineCount)) break;
+  }
+  int wide = pango_layout_get_width(layout);
+  for (int narrow = 0; wide - narrow > kEvenness;) {
+    const int middle = (narrow + wide) / 2;
+    pango_layout_set_width(layout, middle);
+    (FitsIn(lineCount) ? wide : narrow) = middle;
+  }
+  pango_layout_set_width(layout, wide);
 }
 
 void Paragraph::CutOff(int lineCount) {

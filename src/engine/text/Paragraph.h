@@ -15,6 +15,10 @@ class Paragraph {
 
   int LineCount() const;
   bool SplitsAWord() const;
+  bool LacksGlyphs() const;
+  // Breaks it anew into as many lines, between clauses where that is possible, and so that the
+  // lines are about equally long: no last word or syllable is left by itself.
+  void EvenOut();
   // Keeps at most that many lines and ends the last with an ellipsis.
   void CutOff(int lineCount);
   // They are valid while the paragraph lives unchanged.
@@ -24,6 +28,8 @@ class Paragraph {
   struct Release {
     void operator()(struct _PangoLayout* layout) const;
   };
+
+  bool FitsIn(int lineCount) const;
 
   std::string text_;
   size_t begin_;

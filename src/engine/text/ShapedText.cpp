@@ -46,7 +46,11 @@ void ShapedText::BreakIntoLines(const std::string& language) {
     const float room = LineLimit() - lines_.size();
     const bool isCut = paragraph.LineCount() + (isLast ? 0 : 1) > room;
     overflows_ = overflows_ || isCut || paragraph.SplitsAWord();
-    if (isCut) paragraph.CutOff(room);
+    if (isCut) {
+      paragraph.CutOff(room);
+    } else if (style_.align == TextAlign::Center) {
+      paragraph.EvenOut();
+    }
     for (const TextLine& line : paragraph.Lines()) lines_.push_back(line);
     if (isLast || isCut) return;
     begin += next;
@@ -92,6 +96,10 @@ size_t ShapedText::OffsetAt(Vec2 point) const {
   const float nearest = std::round((-point.y - LineHeight() / 2) / LineStep());
   const size_t line = std::min(std::max(0.f, nearest), lines_.size() - 1.f);
   return lines_[line].OffsetAt((point.x - BaselineOf(line).x) / style_.fontSize);
+}
+
+bool ShapedText::LacksGlyphs() const {
+  return std::ranges::any_of(paragraphs_, &Paragraph::LacksGlyphs);
 }
 
 void ShapedText::Draw(CairoCanvas& canvas) const {

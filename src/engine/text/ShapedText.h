@@ -20,6 +20,8 @@ class ShapedText final : public TextLayout {
   uint64_t Id() const { return id_; }
   // The box around what is drawn. Accents and tails may reach beyond Size().
   const Rect& Ink() const { return ink_; }
+  // Whether a character is in none of the fonts, and so is drawn as a box.
+  bool LacksGlyphs() const;
   // The canvas has its origin at the block's top left corner.
   void Draw(CairoCanvas& canvas) const;
 

@@ -1,3 +1,4 @@
+#include <array>
 #include <set>
 
 #include "engine/text/Markup.h"
@@ -72,6 +73,25 @@ TEST_F(TextLayoutTest, LinesBreakBetweenWords) {
     const auto narrow = In(language, text, {.wrapWidth = 45});
     EXPECT_TRUE(narrow->Overflows()) << text;
     EXPECT_LE(narrow->Size().x, 45) << text;
+  }
+}
+
+TEST_F(TextLayoutTest, CentredLinesAreEvenAndEndWithAPhrase) {
+  // The language and the two lines. Filling the first line would break each text later.
+  const std::array<std::string, 3> cases[] = {
+      {"en", "Put the elephant ", "in the fridge."},
+      {"en", "It is over. ", "Pack the rest of her things."},
+      {"ja", "このヤシの木に", "実はいくつなった？"},
+      {"zh-TW", "戲演完了，", "把她剩下的行頭收好。"},
+      {"th", "ละครจบแล้ว ", "เก็บชุดแสดงที่เหลือของเธอ"}};
+  for (const auto& [language, first, second] : cases) {
+    const auto breaksThere = [&](TextAlign align) {
+      const auto layout = In(language, first + second, {.align = align, .wrapWidth = 500});
+      EXPECT_EQ(layout->LineCount(), 2) << first;
+      return layout->CaretAt(first.size() - 1).max.y > layout->CaretAt(first.size()).max.y;
+    };
+    EXPECT_TRUE(breaksThere(TextAlign::Center)) << first;
+    EXPECT_FALSE(breaksThere(TextAlign::Left)) << first;
   }
 }
 
