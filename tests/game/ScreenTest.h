@@ -20,6 +20,15 @@ class ScreenTest : public testing::Test {
   std::string Open() const { return game.State("open"); }
   void WatchVideo() { Play("tap Video\n wait 7"); }
   void AbandonVideo() { Play("tap Video\n wait 1\n tap CloseAd\n wait 7"); }
+  // Whether the picture stays the same for five seconds.
+  bool IsAtRest() {
+    const DrawList first = game.engine().Draw();
+    for (int frame = 0; frame < 300; ++frame) {
+      game.StepFrame();
+      if (game.engine().Draw() != first) return false;
+    }
+    return true;
+  }
 
   static bool IsShown(std::string_view path) { return Scene::Find(path) != nullptr; }
   static std::string TextOf(std::string_view path) {

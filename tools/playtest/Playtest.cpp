@@ -23,6 +23,7 @@ Playtest::Playtest(PlaytestOptions options, std::ostream& out)
     GameProbe::BeforeBoot(options_);
     engine_->Boot("Main");
     StepFrame();
+    log_.Check();  // Without its tables the game has no levels, which is no fault of the options.
     if (options_.level) GameProbe::EnterLevel(*options_.level, [this] { StepFrame(); });
     GameProbe::ResetCounts();
   });

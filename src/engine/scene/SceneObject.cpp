@@ -12,6 +12,14 @@ Affine ParentToWorld(const Node& node) {
 
 float ParentAngle(const Node& node) { return node.Parent() ? node.Parent()->Angle() : 0; }
 
+// In a mirrored parent, an anticlockwise turn looks clockwise.
+float ParentHandedness(const Node& node) {
+  const Node* parent = node.Parent();
+  if (!parent) return 1;
+  const bool mirrors = (parent->rect.scale.x < 0) != (parent->rect.scale.y < 0);
+  return (mirrors ? -1 : 1) * ParentHandedness(*parent);
+}
+
 struct Frame {
   Rect rect;
   Affine toWorld;
@@ -59,8 +67,14 @@ void SceneObject::SetLocalScale(Vec2 scale) { node_->rect.scale = scale; }
 
 float SceneObject::LocalAngle() const { return WrapAngle(node_->rect.angle); }
 void SceneObject::SetLocalAngle(float degrees) { node_->rect.angle = degrees; }
-float SceneObject::Angle() const { return WrapAngle(ParentAngle(*node_) + node_->rect.angle); }
-void SceneObject::SetAngle(float degrees) { SetLocalAngle(degrees - ParentAngle(*node_)); }
+
+float SceneObject::Angle() const {
+  return WrapAngle(ParentAngle(*node_) + ParentHandedness(*node_) * node_->rect.angle);
+}
+
+void SceneObject::SetAngle(float degrees) {
+  SetLocalAngle(ParentHandedness(*node_) * (degrees - ParentAngle(*node_)));
+}
 
 Rect SceneObject::OwnRect() const { return node_->rect.RectIn(ParentRect(*node_)); }
 

@@ -7,7 +7,7 @@ REGISTER_COMPONENT(HomePages);
 void HomePages::Awake() {
   using EventDispatcherExtension::RegisterListener;
   RegisterListener(this, EventID::START_LEVEL, [this] { Show(nullptr); });
-  RegisterListener(this, EventID::GO_SELECT_LEVEL, [this] { ShowLevels(); });
+  RegisterListener(this, EventID::GO_SELECT_LEVEL, [this] { Show(levelPage); });
 }
 
 void HomePages::Show(const Node* page) {

@@ -8,7 +8,6 @@ class HomePages : public Component {
   void Awake() override;
 
   void ShowHome() { Show(homePage); }
-  void ShowLevels() { Show(levelPage); }
 
  private:
   void Show(const Node* page);
@@ -16,5 +15,5 @@ class HomePages : public Component {
   Ref<Node> homePage, levelPage;
 
   SCENE_FIELDS(homePage, levelPage);
-  SCENE_METHODS(ShowHome, ShowLevels);
+  SCENE_METHODS(ShowHome);
 };

@@ -17,10 +17,11 @@ struct TimeSources {
   };
 
   HttpHosts http;
+  int httpTimeoutSeconds = 15;  // For each of a request's two attempts.
   int ntpPort = 123;
   std::vector<std::string> ntpUrl_en;
   std::vector<std::string> ntpUrl_cn;  // For a system whose language is Chinese.
-  JSON_FIELDS(http, ntpPort, ntpUrl_en, ntpUrl_cn);
+  JSON_FIELDS(http, httpTimeoutSeconds, ntpPort, ntpUrl_en, ntpUrl_cn);
 
   // Read on first use. A missing or faulty resource gives a warning and no sources.
   static const TimeSources& Get();

@@ -82,6 +82,16 @@ TEST_F(ZipHelperTest, AnEmptyFolderPacksButAMissingOneDoesNot) {
   EXPECT_TRUE(Unpack());
 }
 
+TEST_F(ZipHelperTest, AFolderThatCannotBeWrittenIsAFailure) {
+  FileUtil::WriteFile("in/save", "1");
+  FileUtil::WriteFile("out", "a file in the folder's place");
+  EXPECT_FALSE(Pack(At("in"), At("out/a.zip")));
+  ASSERT_TRUE(Pack(At("in"), At("a.zip")));
+  EXPECT_FALSE(Unpack());
+  EXPECT_EQ(FileUtil::ReadFile("out"), "a file in the folder's place");
+  EXPECT_THAT(TakeErrors(), ElementsAre(testing::StartsWith("==解压错误:")));
+}
+
 TEST_F(ZipHelperTest, NoEntryLeavesTheTargetFolder) {
   fs::create_directories(At("outside"));
   fs::create_directories(At("out"));

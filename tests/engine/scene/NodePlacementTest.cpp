@@ -36,6 +36,20 @@ TEST_F(NodePlacementTest, ANewParentKeepsTheWorldPlaceOrTheLocalValues) {
   EXPECT_THROW(parent->SetParent(kept), std::invalid_argument);
 }
 
+TEST_F(NodePlacementTest, ANodeLooksTheSameInAndOutOfAMirroredParent) {
+  for (const Vec2 scale : {Vec2(-2, 2), Vec2(2, -2), Vec2(-2, -2)}) {
+    Node* mirror = Node::Create("mirror");
+    mirror->rect = {.anchoredPosition = {10, 0}, .scale = scale, .angle = 20};
+    Node* node = Node::Create("node");
+    node->rect = {.anchoredPosition = {3, 4}, .angle = 50};
+    const Vec2 corner = node->LocalToWorld().Point({1, 2});
+    for (Node* parent : {mirror, static_cast<Node*>(nullptr)}) {
+      node->SetParent(parent);
+      EXPECT_THAT(node->LocalToWorld().Point({1, 2}), IsNear(corner.x, corner.y));
+    }
+  }
+}
+
 TEST_F(NodePlacementTest, ANodeTakesOnItsNewParentsFate) {
   Node* doomed = Node::Create("doomed");
   const Ref<Witness> witness = AddWitness("a", doomed);

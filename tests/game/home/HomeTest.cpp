@@ -1,5 +1,4 @@
 #include "config/GameDataMgr.h"
-#include "engine/draw/DrawList.h"
 #include "engine/widgets/Image.h"
 #include "tests/game/ScreenTest.h"
 #include "tools/playtest/script/Target.h"
@@ -26,14 +25,6 @@ class HomeTest : public ScreenTest {
     return shown && shown->Get<Image>()->sprite == Sprite::Load("UI/home/" + badge);
   }
   static float HeightOf(const std::string& name) { return Target::Parse(name).Locate(nullptr).y; }
-  bool IsAtRest() {
-    const DrawList first = game.engine().Draw();
-    for (int frame = 0; frame < 300; ++frame) {
-      game.StepFrame();
-      if (game.engine().Draw() != first) return false;
-    }
-    return true;
-  }
 };
 
 TEST_F(HomeTest, BothPagesLeadToEachOtherAndComeToRest) {

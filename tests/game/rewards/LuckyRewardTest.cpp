@@ -113,12 +113,18 @@ TEST_F(LuckyRewardTest, ANewLevelCancelsTheGiftThatWasOnItsWay) {
 
 TEST_F(LuckyRewardTest, TheGiftKeepsClearOfTheCardAndOfPause) {
   const auto worldRect = [](const Node* node) {
-    const Affine toWorld = node->LocalToWorld();
-    return Rect{toWorld.Point(node->OwnRect().min), toWorld.Point(node->OwnRect().max)};
+    return node->LocalToWorld().Bounds(node->OwnRect());
   };
-  ASSERT_TRUE(GiftComesAt(8));
+  DataManager::SetLevelUnlocked(8);
+  RestartLevel();
+  for (int frame = 0; frame < 6 * 60; ++frame) {
+    game.StepFrame();
+    if (!IsShown("Gift")) continue;
+    for (const Node* part : Scene::Find("rewardObj")->Subtree(false))
+      ASSERT_GT(worldRect(part).min.y, GameViewMgr::View()->BoundTop->Position().y) << part->name;
+  }
+  ASSERT_TRUE(IsShown("Gift"));
   const Rect gift = worldRect(Scene::Find("Gift"));
-  EXPECT_GT(gift.min.y, GameViewMgr::View()->BoundTop->Position().y);
   EXPECT_GT(gift.min.x, worldRect(Scene::Find("Pause")).max.x);
   EXPECT_LT(gift.max.x, worldRect(Scene::Find("txtName")).min.x);
 }

@@ -134,6 +134,15 @@ TEST_F(TimeSourcesTest, PassesOverBadServicesAndStopsOnAgreement) {
   EXPECT_EQ(server.Requests().size(), 6);  // The broken one is tried twice.
 }
 
+TEST_F(TimeSourcesTest, ASlowServiceIsGivenUpForTheNext) {
+  Start({.http = {.taobao = HostNamed("taobao"),
+                  .akamai = HostNamed("plain"),
+                  .google = HostNamed("slow")},
+         .httpTimeoutSeconds = 1});
+  EXPECT_EQ(AgreedTime(), kTime);
+  EXPECT_THAT(server.Requests().front().target, testing::StartsWith("/slow"));
+}
+
 TEST_F(TimeSourcesTest, TwoNtpServersAgreeAndAreThenLeftAlone) {
   const NtpServer first(NtpServer::Reply(3'900'000'000, 1u << 31));
   const NtpServer second(NtpServer::Reply(3'899'999'999, 1u << 31), "127.0.0.2", first.Port());

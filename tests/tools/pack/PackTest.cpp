@@ -103,6 +103,7 @@ TEST(PackTest, BuildsTheTreeAndTheTables) {
   const Engine engine(host);
   const auto* level = Template::Load("Levels/Level_950").Instantiate()->Get<Level_950>();
   EXPECT_EQ(level->Name(), "Level_950");
+  EXPECT_EQ(Template::Load("Levels/Level_950/scene").Instantiate()->Name(), "Level_950");
   EXPECT_EQ(level->IDQuestion, 950);
   EXPECT_EQ(level->picture.Path(), "Levels/Level_950/asleep");
 }

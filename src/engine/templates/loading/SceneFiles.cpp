@@ -27,6 +27,12 @@ class UnderWay {
   ~UnderWay() { RunState<Library>().underWay.pop_back(); }
 };
 
+// A folder's scene has the folder's name, by whichever path it is asked for.
+std::string NameOf(std::string_view path) {
+  if (path.ends_with("/scene")) path = path.substr(0, path.rfind('/'));
+  return std::string(path.substr(path.rfind('/') + 1));
+}
+
 }  // namespace
 
 const SceneFile* Load(std::string_view path) {
@@ -59,10 +65,8 @@ SceneFile Parse(const std::string& yaml, std::string_view path, const std::strin
   const SceneValue written = ParseYaml(yaml, file);
   SceneValue root;
   MergeNode(root, written);
-  if (!written.Find("name")) {
-    const std::string name(path.substr(path.rfind('/') + 1));
-    root.Set("name", written.Derive(SceneValue::Kind::Scalar, name));
-  }
+  if (!written.Find("name"))
+    root.Set("name", written.Derive(SceneValue::Kind::Scalar, NameOf(path)));
   return {root, std::make_shared<const SceneValue>(FinishNode(root))};
 }
 

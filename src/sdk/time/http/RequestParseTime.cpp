@@ -35,7 +35,8 @@ int64_t SecondsInJson(const std::string& text, std::initializer_list<std::string
 }  // namespace
 
 void RequestTimeAsync(const std::string& url, std::function<void()> action) {
-  HttpClient::Get(url, [action = std::move(action)](const HttpRet& result) {
+  const int timeout = TimeSources::Get().httpTimeoutSeconds;
+  HttpClient::Get(url, timeout, [action = std::move(action)](const HttpRet& result) {
     const int64_t reqTimeStamp = result.isOk() ? ParseText(result.url, result.text()) : 0;
     if (reqTimeStamp > 0) ServerTimeUtil::AddTime(result.url, reqTimeStamp);
     action();
