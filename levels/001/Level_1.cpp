@@ -1,4 +1,4 @@
-#include "levels/common/mechanisms/TutorialLevel.h"
+#include "levels/common/mechanisms/taps/TutorialLevel.h"
 
 // The bridge is drawn shortest only because it is far away.
 class Level_1 : public TutorialLevel {

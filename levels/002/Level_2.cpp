@@ -1,4 +1,4 @@
-#include "levels/common/mechanisms/TutorialLevel.h"
+#include "levels/common/mechanisms/taps/TutorialLevel.h"
 
 // The biggest number is the one that takes up the most room.
 class Level_2 : public TutorialLevel {

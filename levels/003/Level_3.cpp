@@ -1,4 +1,4 @@
-#include "levels/common/mechanisms/TutorialLevel.h"
+#include "levels/common/mechanisms/taps/TutorialLevel.h"
 
 // Four small cars drive to and fro. The big one is parked, so it burns nothing.
 class Level_3 : public TutorialLevel {

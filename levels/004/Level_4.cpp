@@ -1,4 +1,4 @@
-#include "levels/common/mechanisms/TypedNumberLevel.h"
+#include "levels/common/mechanisms/answers/TypedNumberLevel.h"
 
 // Four wheels show, and the lorry has another side.
 class Level_4 : public TypedNumberLevel {

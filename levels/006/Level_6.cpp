@@ -1,5 +1,5 @@
 #include "levels/common/Level.h"
-#include "levels/common/mechanisms/DropTests.h"
+#include "levels/common/mechanisms/drags/DropTests.h"
 
 // The square is the one shape with right angles, and has to be pushed off the card.
 class Level_6 : public BaseLevel {

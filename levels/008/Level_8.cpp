@@ -1,5 +1,5 @@
 #include "levels/common/Level.h"
-#include "levels/common/mechanisms/TapCount.h"
+#include "levels/common/mechanisms/taps/TapCount.h"
 
 // Three taps must add up to 10, which takes the same ball twice: 2, 2 and 6.
 class Level_8 : public BaseLevel {

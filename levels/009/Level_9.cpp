@@ -1,6 +1,6 @@
 #include "game/interaction/DragUI.h"
 #include "levels/common/Level.h"
-#include "levels/common/mechanisms/DropTests.h"
+#include "levels/common/mechanisms/drags/DropTests.h"
 
 // The owl wakes when the sun is pulled down to the hills.
 class Level_9 : public BaseLevel {

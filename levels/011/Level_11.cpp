@@ -1,7 +1,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/widgets/effects/ParticleSystem.h"
 #include "levels/common/Level.h"
-#include "levels/common/mechanisms/DropTests.h"
+#include "levels/common/mechanisms/drags/DropTests.h"
 
 // Neither the boat nor the log will do: the deer is simply carried over.
 class Level_11 : public BaseLevel {

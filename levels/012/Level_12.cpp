@@ -1,5 +1,5 @@
 #include "levels/common/Level.h"
-#include "levels/common/mechanisms/HeldFingers.h"
+#include "levels/common/mechanisms/gestures/HeldFingers.h"
 
 // The switch works only while the loose wire touches its contact.
 class Level_12 : public BaseLevel {

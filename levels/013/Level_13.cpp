@@ -1,4 +1,4 @@
-#include "levels/common/mechanisms/TypedNumberLevel.h"
+#include "levels/common/mechanisms/answers/TypedNumberLevel.h"
 
 // 13, 35, 57, 79: the sequence starts in the title.
 class Level_13 : public TypedNumberLevel {

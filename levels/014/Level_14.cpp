@@ -1,5 +1,5 @@
 #include "levels/common/Level.h"
-#include "levels/common/mechanisms/Ring.h"
+#include "levels/common/mechanisms/taps/Ring.h"
 
 // Every digit but one lies in the snow. The snowman's outline is the 8.
 class Level_14 : public BaseLevel {

@@ -1,5 +1,5 @@
 #include "levels/common/Level.h"
-#include "levels/common/mechanisms/DropTests.h"
+#include "levels/common/mechanisms/drags/DropTests.h"
 
 // Nothing is ready to eat until the pasta has been served on the plate.
 class Level_15 : public BaseLevel {

@@ -1,5 +1,5 @@
 #include "core/time/DateTime.h"
-#include "levels/common/mechanisms/TimeOfDayLevel.h"
+#include "levels/common/mechanisms/answers/TimeOfDayLevel.h"
 
 // The clock on the wall has stopped: the answer is on the player's own.
 class Level_16 : public TimeOfDayLevel {

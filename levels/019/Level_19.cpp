@@ -1,4 +1,4 @@
-#include "levels/common/mechanisms/TypedNumberLevel.h"
+#include "levels/common/mechanisms/answers/TypedNumberLevel.h"
 
 // There is no earth in a hole.
 class Level_19 : public TypedNumberLevel {

@@ -1,6 +1,6 @@
 #include "game/interaction/WeightObject.h"
 #include "levels/common/Level.h"
-#include "levels/common/mechanisms/DropTests.h"
+#include "levels/common/mechanisms/drags/DropTests.h"
 
 // No split of the weights balances, so the scales are level only with both pans empty.
 //

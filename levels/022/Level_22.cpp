@@ -1,5 +1,5 @@
-#include "levels/common/mechanisms/DropTests.h"
-#include "levels/common/mechanisms/WordLevel.h"
+#include "levels/common/mechanisms/drags/DropTests.h"
+#include "levels/common/mechanisms/words/WordLevel.h"
 
 // Two plates and one roast chicken. The other chicken is in the question.
 class Level_22 : public WordLevel {

@@ -1,5 +1,5 @@
 #include "levels/common/Level.h"
-#include "levels/common/mechanisms/Ring.h"
+#include "levels/common/mechanisms/taps/Ring.h"
 
 // The dot of the duck's question mark is smaller than any bubble.
 class Level_23 : public BaseLevel {

@@ -1,4 +1,4 @@
-#include "levels/common/mechanisms/TypedNumberLevel.h"
+#include "levels/common/mechanisms/answers/TypedNumberLevel.h"
 
 // The five sisters share one brother.
 class Level_24 : public TypedNumberLevel {

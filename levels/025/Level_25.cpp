@@ -1,4 +1,4 @@
-#include "levels/common/mechanisms/TypedNumberLevel.h"
+#include "levels/common/mechanisms/answers/TypedNumberLevel.h"
 
 // Only the candles that were blown out last until morning.
 class Level_25 : public TypedNumberLevel {

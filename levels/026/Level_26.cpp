@@ -1,5 +1,5 @@
 #include "levels/common/Level.h"
-#include "levels/common/mechanisms/DropTests.h"
+#include "levels/common/mechanisms/drags/DropTests.h"
 
 // 15 + 3 = 8 comes true when its first digit is slid off the card.
 class Level_26 : public BaseLevel {

@@ -1,4 +1,4 @@
-#include "levels/common/mechanisms/StepperLevel.h"
+#include "levels/common/mechanisms/answers/StepperLevel.h"
 
 // One animal is in plain sight; three show only ears, a tail or eyes. Rings point them out, as the
 // hint or else before the win.

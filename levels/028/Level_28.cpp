@@ -1,5 +1,5 @@
 #include "core/toolbox/Helper.h"
-#include "levels/common/mechanisms/StepperLevel.h"
+#include "levels/common/mechanisms/answers/StepperLevel.h"
 
 // Four birds are in view, and three more behind a tree that can be pinched smaller.
 class Level_28 : public StepperLevel {

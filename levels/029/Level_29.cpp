@@ -1,4 +1,4 @@
-#include "levels/common/mechanisms/HoldLevel.h"
+#include "levels/common/mechanisms/gestures/HoldLevel.h"
 
 // The cat drops off when its eyes are kept covered.
 class Level_29 : public HoldLevel {

@@ -1,4 +1,4 @@
-#include "levels/common/mechanisms/StepperLevel.h"
+#include "levels/common/mechanisms/answers/StepperLevel.h"
 
 // Poke the cloud until it rains, and three more mushrooms come up.
 class Level_30 : public StepperLevel {

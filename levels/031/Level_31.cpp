@@ -1,5 +1,5 @@
 #include "levels/common/Level.h"
-#include "levels/common/mechanisms/PhoneMotion.h"
+#include "levels/common/mechanisms/gestures/PhoneMotion.h"
 
 // The bolts look alike until a shake works one of them out.
 class Level_31 : public BaseLevel {

@@ -1,5 +1,5 @@
 #include "engine/input/Input.h"
-#include "levels/common/mechanisms/FingersLevel.h"
+#include "levels/common/mechanisms/gestures/FingersLevel.h"
 
 // The two socks of the pair are to be pressed together. The space bar stands in for one finger.
 class Level_32 : public FingersLevel {

@@ -1,6 +1,6 @@
 #include "game/interaction/ZoomObject.h"
-#include "levels/common/mechanisms/CowCrossingLevel.h"
-#include "levels/common/mechanisms/Pinch.h"
+#include "levels/common/mechanisms/gestures/Pinch.h"
+#include "levels/common/mechanisms/stories/CowCrossingLevel.h"
 
 // The fallen sapling reaches across the gorge once it has been pinched larger.
 class Level_35 : public CowCrossingLevel {

@@ -1,4 +1,4 @@
-#include "levels/common/mechanisms/DecoyLevel.h"
+#include "levels/common/mechanisms/drags/DecoyLevel.h"
 
 // The dog puts up with anything but losing its bone.
 class Level_36 : public DecoyLevel {

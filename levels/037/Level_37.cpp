@@ -1,6 +1,6 @@
-#include "levels/common/mechanisms/DecoyLevel.h"
-#include "levels/common/mechanisms/DropTests.h"
-#include "levels/common/mechanisms/PhoneMotion.h"
+#include "levels/common/mechanisms/drags/DecoyLevel.h"
+#include "levels/common/mechanisms/drags/DropTests.h"
+#include "levels/common/mechanisms/gestures/PhoneMotion.h"
 
 // The key lies deep in a bottle, `theBox`, and falls out when the phone is turned over.
 class Level_37 : public DecoyLevel {

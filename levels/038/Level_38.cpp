@@ -1,6 +1,6 @@
 #include "game/interaction/ZoomObject.h"
 #include "levels/common/Level.h"
-#include "levels/common/mechanisms/Pinch.h"
+#include "levels/common/mechanisms/gestures/Pinch.h"
 
 // The elephant fits once the fridge has been pinched larger.
 class Level_38 : public BaseLevel {

@@ -1,4 +1,4 @@
-#include "levels/common/mechanisms/RubLevel.h"
+#include "levels/common/mechanisms/drags/RubLevel.h"
 
 // The ice lolly melts when it is rubbed, and leaves a wooden stick.
 class Level_39 : public RubLevel {

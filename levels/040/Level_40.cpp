@@ -1,6 +1,6 @@
 #include "engine/animation/Animator.h"
-#include "levels/common/mechanisms/PhoneMotion.h"
-#include "levels/common/mechanisms/StepperLevel.h"
+#include "levels/common/mechanisms/answers/StepperLevel.h"
+#include "levels/common/mechanisms/gestures/PhoneMotion.h"
 
 // Two coconuts show on the palm. A shake brings down four.
 class Level_40 : public StepperLevel {

@@ -1,5 +1,5 @@
 #include "levels/common/Level.h"
-#include "levels/common/mechanisms/PhoneMotion.h"
+#include "levels/common/mechanisms/gestures/PhoneMotion.h"
 
 // The cows live in a snow globe, and a shake of the phone shakes that.
 class Level_44 : public BaseLevel {

@@ -1,5 +1,5 @@
 #include "levels/common/Level.h"
-#include "levels/common/mechanisms/PhoneMotion.h"
+#include "levels/common/mechanisms/gestures/PhoneMotion.h"
 
 // The bottle runs empty when the phone is turned over.
 class Level_45 : public BaseLevel {

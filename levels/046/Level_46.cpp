@@ -1,7 +1,7 @@
 #include <algorithm>
 
-#include "levels/common/mechanisms/DecoyLevel.h"
-#include "levels/common/mechanisms/Touches.h"
+#include "levels/common/mechanisms/drags/DecoyLevel.h"
+#include "levels/common/mechanisms/gestures/Touches.h"
 
 // A cat and a dog fight until each is held by a finger and they are pulled apart.
 class Level_46 : public DecoyLevel {

@@ -1,6 +1,6 @@
 #include "engine/base/Random.h"
 #include "levels/common/Level.h"
-#include "levels/common/mechanisms/TapCount.h"
+#include "levels/common/mechanisms/taps/TapCount.h"
 
 // Three taps on green, then five on yellow. Part of the way through, a green fake covers the yellow
 // button for a while.

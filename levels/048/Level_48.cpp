@@ -3,7 +3,7 @@
 #include "engine/controls/PointerRelay.h"
 #include "game/view/GameViewMgr.h"
 #include "levels/common/Level.h"
-#include "levels/common/mechanisms/DropTests.h"
+#include "levels/common/mechanisms/drags/DropTests.h"
 
 // A third lit bulb blows the fuse. With one bulb dragged off the card, two are all there is.
 class Level_48 : public BaseLevel {

@@ -1,7 +1,7 @@
 #include "core/toolbox/Helper.h"
 #include "engine/base/Random.h"
 #include "levels/common/Level.h"
-#include "levels/common/mechanisms/Touches.h"
+#include "levels/common/mechanisms/gestures/Touches.h"
 
 // The cockroach runs from one finger, and does not see a second one coming.
 class Level_49 : public BaseLevel {

@@ -1,4 +1,4 @@
-#include "levels/common/mechanisms/RaceLevel.h"
+#include "levels/common/mechanisms/stories/RaceLevel.h"
 
 // The turtle wins while a finger holds the rabbit down.
 class Level_51 : public RaceLevel {

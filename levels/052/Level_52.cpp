@@ -1,4 +1,4 @@
-#include "levels/common/mechanisms/TimeOfDayLevel.h"
+#include "levels/common/mechanisms/answers/TimeOfDayLevel.h"
 
 // What looks like 1:50 in a mirror is 10:10.
 class Level_52 : public TimeOfDayLevel {

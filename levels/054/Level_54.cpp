@@ -1,4 +1,4 @@
-#include "levels/common/mechanisms/DecoyLevel.h"
+#include "levels/common/mechanisms/drags/DecoyLevel.h"
 
 // Among the toys sits a real cat, which cannot keep its tail still.
 class Level_54 : public DecoyLevel {

@@ -1,7 +1,7 @@
 #include "engine/animation/Animator.h"
 #include "game/ads/AdMgr.h"
 #include "levels/common/Level.h"
-#include "levels/common/mechanisms/PhoneMotion.h"
+#include "levels/common/mechanisms/gestures/PhoneMotion.h"
 
 // The coin is the reward for watching a video to its end.
 class Level_56 : public BaseLevel {

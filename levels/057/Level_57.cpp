@@ -1,4 +1,4 @@
-#include "levels/common/mechanisms/KeypadLevel.h"
+#include "levels/common/mechanisms/answers/KeypadLevel.h"
 
 // The minute hand points up once an hour, and a day has twice the hours of the dial.
 class Level_57 : public KeypadLevel {

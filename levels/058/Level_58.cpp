@@ -1,6 +1,6 @@
 #include "core/toolbox/Helper.h"
 #include "game/interaction/DragUI.h"
-#include "levels/common/mechanisms/CowCrossingLevel.h"
+#include "levels/common/mechanisms/stories/CowCrossingLevel.h"
 
 // The question itself, pulled down into the gap, is the bridge.
 class Level_58 : public CowCrossingLevel {

@@ -1,4 +1,4 @@
-#include "levels/common/mechanisms/HoldLevel.h"
+#include "levels/common/mechanisms/gestures/HoldLevel.h"
 
 // The pig sleeps through anything but having its nose held.
 class Level_59 : public HoldLevel {

@@ -1,4 +1,4 @@
-#include "levels/common/mechanisms/RubLevel.h"
+#include "levels/common/mechanisms/drags/RubLevel.h"
 
 // The window comes clean when it is rubbed.
 class Level_62 : public RubLevel {

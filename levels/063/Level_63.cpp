@@ -1,5 +1,5 @@
-#include "levels/common/mechanisms/DecoyLevel.h"
-#include "levels/common/mechanisms/DropTests.h"
+#include "levels/common/mechanisms/drags/DecoyLevel.h"
+#include "levels/common/mechanisms/drags/DropTests.h"
 
 // The actress's hair is a wig, and belongs in the suitcase.
 class Level_63 : public DecoyLevel {

@@ -1,4 +1,4 @@
-#include "levels/common/mechanisms/PrincessLevel.h"
+#include "levels/common/mechanisms/stories/PrincessLevel.h"
 
 // The princess wakes when both curtains are open, or when the clock is wound on past half past
 // nine.

@@ -1,5 +1,5 @@
 #include "levels/common/Level.h"
-#include "levels/common/mechanisms/Ring.h"
+#include "levels/common/mechanisms/taps/Ring.h"
 
 // One bee hides in a crowd of yellow and black things.
 class Level_66 : public BaseLevel {

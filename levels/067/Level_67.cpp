@@ -1,6 +1,6 @@
 #include "engine/controls/PointerRelay.h"
 #include "engine/templates/Template.h"
-#include "levels/common/mechanisms/DecoyLevel.h"
+#include "levels/common/mechanisms/drags/DecoyLevel.h"
 
 // The boy cools down once his six winter things are pulled off him.
 class Level_67 : public DecoyLevel {

@@ -1,6 +1,6 @@
 #include "engine/base/Random.h"
 #include "levels/common/Level.h"
-#include "levels/common/mechanisms/TapCount.h"
+#include "levels/common/mechanisms/taps/TapCount.h"
 
 // Ten taps are wanted, and the counter leaves one of them out.
 class Level_68 : public BaseLevel {

@@ -1,5 +1,5 @@
-#include "levels/common/mechanisms/DecoyLevel.h"
-#include "levels/common/mechanisms/Pinch.h"
+#include "levels/common/mechanisms/drags/DecoyLevel.h"
+#include "levels/common/mechanisms/gestures/Pinch.h"
 
 // The cat is not afraid of a mouse, until that has been pinched larger.
 class Level_69 : public DecoyLevel {

@@ -2,7 +2,7 @@
 
 #include "core/toolbox/Helper.h"
 #include "engine/animation/Animator.h"
-#include "levels/common/mechanisms/DecoyLevel.h"
+#include "levels/common/mechanisms/drags/DecoyLevel.h"
 
 // The moon, the star and the lightning are the weapons. Each is named after its number.
 class Level_70 : public DecoyLevel {

@@ -1,4 +1,4 @@
-#include "levels/common/mechanisms/StepperLevel.h"
+#include "levels/common/mechanisms/answers/StepperLevel.h"
 
 // The tent has three panels, two pairs of neighbours and its own outline.
 class Level_72 : public StepperLevel {

@@ -1,4 +1,4 @@
-#include "levels/common/mechanisms/WordLevel.h"
+#include "levels/common/mechanisms/words/WordLevel.h"
 
 // Every crocodile is green until the question's "red" is dropped on one.
 class Level_73 : public WordLevel {

@@ -1,6 +1,6 @@
 #include "levels/common/Level.h"
-#include "levels/common/mechanisms/DropTests.h"
-#include "levels/common/mechanisms/TapCount.h"
+#include "levels/common/mechanisms/drags/DropTests.h"
+#include "levels/common/mechanisms/taps/TapCount.h"
 
 // At the third of five taps a yellow button jumps onto the blue one, and has to be dragged aside.
 class Level_74 : public BaseLevel {

@@ -1,4 +1,4 @@
-#include "levels/common/mechanisms/KeypadLevel.h"
+#include "levels/common/mechanisms/answers/KeypadLevel.h"
 
 // Whoever overtakes the 67th runner is 67th.
 class Level_75 : public KeypadLevel {

@@ -1,4 +1,4 @@
-#include "levels/common/mechanisms/DecoyLevel.h"
+#include "levels/common/mechanisms/drags/DecoyLevel.h"
 
 // Of all these talkers, only the radio cannot hear.
 class Level_76 : public DecoyLevel {

@@ -1,4 +1,4 @@
-#include "levels/common/mechanisms/KeypadLevel.h"
+#include "levels/common/mechanisms/answers/KeypadLevel.h"
 
 // Four pieces take three cuts of two minutes each.
 class Level_77 : public KeypadLevel {

@@ -1,4 +1,4 @@
-#include "levels/common/mechanisms/BrokenKeypadLevel.h"
+#include "levels/common/mechanisms/answers/BrokenKeypadLevel.h"
 
 // The sum is the bus's number, which can be dragged into the display.
 class Level_78 : public BrokenKeypadLevel {

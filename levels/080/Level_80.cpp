@@ -1,5 +1,5 @@
 #include "engine/controls/PointerRelay.h"
-#include "levels/common/mechanisms/RaceLevel.h"
+#include "levels/common/mechanisms/stories/RaceLevel.h"
 
 // The turtle wins when the two bikes are swapped before the start.
 class Level_80 : public RaceLevel {

@@ -1,5 +1,5 @@
-#include "levels/common/mechanisms/Dial.h"
-#include "levels/common/mechanisms/WordLevel.h"
+#include "levels/common/mechanisms/drags/Dial.h"
+#include "levels/common/mechanisms/words/WordLevel.h"
 
 // 4 + 2 = 9 comes true when the question's 9 is turned upside down.
 class Level_81 : public WordLevel {

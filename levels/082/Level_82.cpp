@@ -1,6 +1,6 @@
 #include "core/toolbox/Helper.h"
-#include "levels/common/mechanisms/DropTests.h"
-#include "levels/common/mechanisms/WordLevel.h"
+#include "levels/common/mechanisms/drags/DropTests.h"
+#include "levels/common/mechanisms/words/WordLevel.h"
 
 // A car drives round and round, until the question's "stop" is put in its way.
 class Level_82 : public WordLevel {

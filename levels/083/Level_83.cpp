@@ -1,7 +1,7 @@
 #include "core/toolbox/Helper.h"
 #include "game/interaction/DragUI.h"
 #include "levels/common/Level.h"
-#include "levels/common/mechanisms/DropTests.h"
+#include "levels/common/mechanisms/drags/DropTests.h"
 
 // A circle of light is swept through a dark cave until it is centred on the diamond.
 class Level_83 : public BaseLevel {

@@ -4,7 +4,7 @@
 #include "engine/physics/Collider2D.h"
 #include "game/interaction/DragUI.h"
 #include "levels/084/MeteoriteObj.h"
-#include "levels/common/mechanisms/WordLevel.h"
+#include "levels/common/mechanisms/words/WordLevel.h"
 
 // No dodging saves the Earth from the meteors, but the question's "protection" does.
 class Level_84 : public WordLevel {

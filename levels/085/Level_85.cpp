@@ -1,5 +1,5 @@
 #include "levels/common/Level.h"
-#include "levels/common/mechanisms/PhoneMotion.h"
+#include "levels/common/mechanisms/gestures/PhoneMotion.h"
 
 // Only the real bat lets go when the phone is turned over.
 class Level_85 : public BaseLevel {

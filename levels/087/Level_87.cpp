@@ -1,4 +1,4 @@
-#include "levels/common/mechanisms/TypedNumberLevel.h"
+#include "levels/common/mechanisms/answers/TypedNumberLevel.h"
 
 // The cup costs 75 and the lid 5.
 class Level_87 : public TypedNumberLevel {

@@ -2,7 +2,7 @@
 
 #include "core/toolbox/Helper.h"
 #include "engine/controls/PointerRelay.h"
-#include "levels/common/mechanisms/WordLevel.h"
+#include "levels/common/mechanisms/words/WordLevel.h"
 
 // Noughts and crosses, two O's short of a row. The spare one is in the question.
 class Level_88 : public WordLevel {

@@ -1,6 +1,6 @@
-#include "levels/common/mechanisms/BrokenKeypadLevel.h"
-#include "levels/common/mechanisms/QuestionWord.h"
-#include "levels/common/mechanisms/Ring.h"
+#include "levels/common/mechanisms/answers/BrokenKeypadLevel.h"
+#include "levels/common/mechanisms/taps/Ring.h"
+#include "levels/common/mechanisms/words/QuestionWord.h"
 
 // x is to be found, not worked out: it is right there on the blackboard.
 class Level_89 : public BrokenKeypadLevel {

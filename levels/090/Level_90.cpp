@@ -1,5 +1,5 @@
 #include "levels/common/Level.h"
-#include "levels/common/mechanisms/Ring.h"
+#include "levels/common/mechanisms/taps/Ring.h"
 
 // Four things from dry land hide in a reef.
 class Level_90 : public BaseLevel {

@@ -1,5 +1,5 @@
 #include "levels/common/Level.h"
-#include "levels/common/mechanisms/Stepper.h"
+#include "levels/common/mechanisms/answers/Stepper.h"
 
 // Kittens hide behind the big cats. Until a cat has been moved, the right count is only a guess.
 class Level_91 : public BaseLevel {

@@ -1,5 +1,5 @@
 #include "core/toolbox/Helper.h"
-#include "levels/common/mechanisms/PrincessLevel.h"
+#include "levels/common/mechanisms/stories/PrincessLevel.h"
 
 // It is night behind the curtains, until the clock is wound on to eight.
 class Level_94 : public PrincessLevel {

@@ -4,7 +4,7 @@
 
 #include "game/view/GameViewMgr.h"
 #include "levels/084/PosSpawnMeteorite.h"
-#include "levels/common/mechanisms/QuestionWord.h"
+#include "levels/common/mechanisms/words/QuestionWord.h"
 #include "tests/support/LevelFolders.h"
 #include "tools/playtest/Playtest.h"
 #include "ui/localization/Localization.h"

@@ -1,0 +1,14 @@
+#include "levels/common/mechanisms/answers/TimeOfDayLevel.h"
+
+#include "core/text/NumberText.h"
+
+void TimeOfDayLevel::Start() {
+  BaseLevel::Start();
+  btOK->onClick.AddListener(this, [this] { CheckAnswer(); });
+}
+
+void TimeOfDayLevel::CompareWith(int hour, int minute, const InputField* minutesField) {
+  const bool matches = NumberText::ParseInt(inputField_Hours->text) == hour &&
+                       NumberText::ParseInt(minutesField->text) == minute;
+  matches ? RightAnswer() : WrongAnswer();
+}

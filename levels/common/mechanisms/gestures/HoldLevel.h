@@ -1,0 +1,30 @@
+#pragma once
+
+#include "levels/common/mechanisms/drags/DecoyLevel.h"
+
+// A level that is won by keeping a finger on something. Bind OnPointDown and OnPointUp to its press
+// and release.
+class HoldLevel : public DecoyLevel {
+ public:
+  explicit HoldLevel(float seconds) : timeNeedHold(seconds) {}
+
+  void Update() override;
+  void RightAnswer() override;
+  // Silent once won: lifting the winning finger is a click too.
+  void WrongAnswer() override;
+
+ protected:
+  // `share` of the time has been held; 0 when the finger lifts.
+  virtual void ShowProgress(float /*share*/) {}
+
+ private:
+  void OnPointDown() { isHold = true; }
+  void OnPointUp();
+
+  float timeNeedHold;
+  float timerHold = 0;
+  bool isHold = false;
+  bool isEnd = false;
+
+  SCENE_METHODS(OnPointDown, OnPointUp);
+};
