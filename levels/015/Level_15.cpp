@@ -11,9 +11,7 @@ class Level_15 : public BaseLevel {
   }
 
   void CheckAnswer() {
-    if (!IsOver(Pasta, Plate)) return;
-    Pasta->SetLocalPosition(Plate->LocalPosition());
-    RightAnswer();
+    if (SettleOn(Pasta, Plate->node())) RightAnswer();
   }
 
   SCENE_FIELDS(Pasta, Plate, Clock, Brush);

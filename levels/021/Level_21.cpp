@@ -48,13 +48,7 @@ class Level_21 : public BaseLevel {
   }
 
   void EndDrag(Node* weight) {
-    if (IsOver(weight, theBox1)) {
-      weight->SetLocalPosition(theBox1->LocalPosition());
-    } else if (IsOver(weight, theBox2)) {
-      weight->SetLocalPosition(theBox2->LocalPosition());
-    } else {
-      FallOnBench(weight);
-    }
+    if (!SettleOn(weight, theBox1) && !SettleOn(weight, theBox2)) FallOnBench(weight);
     CheckAnswer();
   }
 

@@ -5,12 +5,11 @@
 class Level_22 : public WordLevel {
   Ref<Node> thePlate1, thePlate2, Chicken, ChickenText;
 
+  // Only where a chicken is put down matters.
+  void BeginDrag(Node* /*tran*/) {}
+
   void EndDrag(Node* tran) {
-    if (IsOver(tran, thePlate1)) {
-      tran->SetLocalPosition(thePlate1->LocalPosition());
-    } else if (IsOver(tran, thePlate2)) {
-      tran->SetLocalPosition(thePlate2->LocalPosition());
-    }
+    if (!SettleOn(tran, thePlate1)) SettleOn(tran, thePlate2);
     if (IsServed(thePlate1, thePlate2) || IsServed(thePlate2, thePlate1)) RightAnswer();
   }
 
@@ -19,6 +18,6 @@ class Level_22 : public WordLevel {
   }
 
   SCENE_FIELDS(thePlate1, thePlate2, Chicken, ChickenText);
-  SCENE_METHODS(EndDrag);
+  SCENE_METHODS(BeginDrag, EndDrag);
 };
 REGISTER_COMPONENT(Level_22);

@@ -30,9 +30,7 @@ class Level_30 : public StepperLevel {
     for (const auto& sprout : mushroom) sprout->SetActive(true);
   }
 
-  void ShowCloud() {
-    cloud->node()->Get<Image>()->sprite = sprCloud[std::min<size_t>(countTap, sprCloud.size() - 1)];
-  }
+  void ShowCloud() { SetPicture(cloud, sprCloud[std::min<size_t>(countTap, sprCloud.size() - 1)]); }
 
   SCENE_FIELDS(cloud, sprCloud, imgThemeRain, mushroom);
   SCENE_METHODS(OnClickCloud);

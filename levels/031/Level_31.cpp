@@ -1,14 +1,14 @@
 #include "levels/common/Level.h"
+#include "levels/common/mechanisms/EndsOnWin.h"
 #include "levels/common/mechanisms/gestures/PhoneMotion.h"
 
 // The bolts look alike until a shake works one of them out.
-class Level_31 : public BaseLevel {
+class Level_31 : public EndsOnWin<BaseLevel> {
   static constexpr float kShakeThreshold = 10;
 
   Ref<Button> theBolt, theBolt_2, theBolt_3, theBolt_4;
   Ref<Image> bot;  // The loose bolt, standing out.
   bool isShake = false;
-  bool isEnd = false;
 
   void Start() override {
     BaseLevel::Start();
@@ -20,11 +20,6 @@ class Level_31 : public BaseLevel {
     if (isEnd || !IsShaken(kShakeThreshold)) return;
     isShake = true;
     bot->SetActive(true);
-  }
-
-  void RightAnswer() override {
-    BaseLevel::RightAnswer();
-    isEnd = true;
   }
 
   SCENE_FIELDS(theBolt, theBolt_2, theBolt_3, theBolt_4, bot);

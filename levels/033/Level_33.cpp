@@ -1,16 +1,14 @@
 #include "levels/033/Level_33.h"
 
 #include "engine/input/Input.h"
-#include "engine/physics/Physics2D.h"
-#include "engine/widgets/Camera.h"
+#include "game/level/Pointer.h"
+#include "levels/common/mechanisms/drags/Swipe.h"
 
 REGISTER_COMPONENT(Level_33);
 
 namespace {
 
 constexpr float kShortestSwipe = 0.1f;  // World units. Anything less is a tap.
-
-Vec2 PointerInWorld() { return Camera::Main()->ScreenToWorldPoint(Input::PointerPosition()); }
 
 }  // namespace
 
@@ -45,7 +43,7 @@ void Level_33::CheckRightAnswer() {
 
 void Level_33::OfferRun(Sprite buttonFace) {
   course->speed = 0;  // Even if something else starts the clock again.
-  btStart->node()->Get<Image>()->sprite = buttonFace;
+  SetPicture(btStart, buttonFace);
   panelStart->SetActive(true);
   btnJump->SetActive(false);
 }
@@ -63,11 +61,9 @@ void Level_33::onClickStart() {
 void Level_33::CheckCutTree() {
   if (Input::PressBegan()) posDownMouse = PointerInWorld();
   if (!Input::PressEnded()) return;
-  const Vec2 swipe = PointerInWorld() - posDownMouse;
-  const float length = glm::length(swipe);
-  if (length < kShortestSwipe) return;
-  const RaycastHit2D hit = Physics2D::Raycast(posDownMouse, swipe / length, length);
-  if (!hit || hit.collider->Name() != "Tree") return;
+  const Vec2 released = PointerInWorld();
+  if (glm::distance(posDownMouse, released) < kShortestSwipe) return;
+  if (!SwipeHits(posDownMouse, released, "Tree")) return;
   Tree->SetActive(false);
   onCut.Invoke();
 }

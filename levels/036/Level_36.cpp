@@ -12,12 +12,12 @@ class Level_36 : public DecoyLevel {
 
   void Start() override {
     BaseLevel::Start();
-    theDog->node()->Get<Image>()->sprite = Dog_happy;
+    SetPicture(theDog, Dog_happy);
     WrongOnTap({theRock, theSpeaker, theTennisBall, theDog});
   }
 
   void RightAnswer() override {
-    theDog->node()->Get<Image>()->sprite = Dog_angry;
+    SetPicture(theDog, Dog_angry);
     BaseLevel::RightAnswer();
   }
 

@@ -1,10 +1,11 @@
 #include "engine/base/Random.h"
 #include "levels/common/Level.h"
+#include "levels/common/mechanisms/EndsOnWin.h"
 #include "levels/common/mechanisms/taps/TapCount.h"
 
 // Three taps on green, then five on yellow. Part of the way through, a green fake covers the yellow
 // button for a while.
-class Level_47 : public BaseLevel {
+class Level_47 : public EndsOnWin<BaseLevel> {
   static constexpr int kGreenTaps = 3;
   static constexpr int kYellowTaps = 5;
   static constexpr float kFakeSeconds = 3;
@@ -14,7 +15,6 @@ class Level_47 : public BaseLevel {
   int countCLick_Yellow = 0, countCLick_Green = 0;
   int countCLick_Yellow_Fake = 0;  // The yellow tap that brings up the fake.
   bool isCanClick = true;          // Yellow taps may count.
-  bool isEnd = false;
 
   void Start() override {
     BaseLevel::Start();
@@ -59,11 +59,6 @@ class Level_47 : public BaseLevel {
     theYellow_GreenFake->SetActive(false);
     DrawFakeTap();
     BaseLevel::WrongAnswer();
-  }
-
-  void RightAnswer() override {
-    isEnd = true;
-    BaseLevel::RightAnswer();
   }
 
   // Neither the first yellow tap nor the last.

@@ -56,7 +56,7 @@ class Level_48 : public BaseLevel {
     circuit.isOn = on;
     circuit.bulb->sprite = sprLight[on];
     circuit.bulb->node()->Find("glow")->SetActive(on);
-    circuit.theSwitch->node()->Get<Image>()->sprite = sprSwitch[on];
+    SetPicture(circuit.theSwitch, sprSwitch[on]);
     SetDraggable(circuit, !on);
     countLight += on ? 1 : -1;
     fuseFace->sprite = sprFuseFace[countLight];

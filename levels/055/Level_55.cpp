@@ -18,7 +18,7 @@ class Level_55 : public BaseLevel {
     remeberFristPosKey = Scene::FindWithTag("ImageKeyHintTop")->Position();
     Key->SetPosition(remeberFristPosKey);
     Key->SetActive(true);
-    ShowBox(boxClose);
+    SetPicture(theBox, boxClose);
     for (const EventID leaving : {EventID::GO_SETTING, EventID::GO_SELECT_LEVEL}) {
       EventDispatcherExtension::RegisterListener(this, leaving, [this] { deleteKeyAction(); });
     }
@@ -29,12 +29,10 @@ class Level_55 : public BaseLevel {
     Key->SetActive(false);
   }
 
-  void ShowBox(const Sprite& look) { theBox->node()->Get<Image>()->sprite = look; }
-
   void EndDrag(Node* key) {
     if (Distance(key, EndKeyMove) > kReach) return WrongAnswer();
     Key->SetActive(false);
-    ShowBox(boxOpen);
+    SetPicture(theBox, boxOpen);
     RightAnswer();
   }
 

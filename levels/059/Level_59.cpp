@@ -17,7 +17,7 @@ class Level_59 : public HoldLevel {
   }
 
   void ShowPig(bool isAwake) {
-    thePig->node()->Get<Image>()->sprite = isAwake ? Pig_angry : Pig_sleepy;
+    SetPicture(thePig, isAwake ? Pig_angry : Pig_sleepy);
     imgSleepy->SetActive(!isAwake);
     imgAngry->SetActive(isAwake);
   }

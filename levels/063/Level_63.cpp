@@ -12,13 +12,13 @@ class Level_63 : public DecoyLevel {
   void Start() override {
     BaseLevel::Start();
     posStartHair = transformHair->Position();
-    ShowSuitcase(Vali_Open);
+    SetPicture(theVali, Vali_Open);
     WrongOnTap({theGirl, theMachine, theLight, theFire, theVali});
   }
 
   void RightAnswer() override {
     transformHair->SetActive(false);
-    ShowSuitcase(Vali_Close);
+    SetPicture(theVali, Vali_Close);
     BaseLevel::RightAnswer();
   }
 
@@ -28,8 +28,6 @@ class Level_63 : public DecoyLevel {
     WrongAnswer();
     transformHair->SetPosition(posStartHair);
   }
-
-  void ShowSuitcase(const Sprite& sprite) { theVali->node()->Get<Image>()->sprite = sprite; }
 
   SCENE_FIELDS(theGirl, theMachine, theLight, theFire, theVali, Vali_Open, Vali_Close,
                transformHair);

@@ -1,25 +1,20 @@
 #include "engine/base/Random.h"
 #include "levels/common/Level.h"
+#include "levels/common/mechanisms/EndsOnWin.h"
 #include "levels/common/mechanisms/taps/TapCount.h"
 
 // Ten taps are wanted, and the counter leaves one of them out.
-class Level_68 : public BaseLevel {
+class Level_68 : public EndsOnWin<BaseLevel> {
   Ref<Button> theButton;
   Ref<Text> theText;
   int countCLick = 0;
   int numShow = 0;      // What the counter claims.
   int maxShowText = 0;  // The tap that it leaves out.
-  bool isEnd = false;
 
   void Start() override {
     BaseLevel::Start();
     ClearCount();
     theButton->onClick.AddListener(this, [this] { Tap(); });
-  }
-
-  void RightAnswer() override {
-    isEnd = true;
-    BaseLevel::RightAnswer();
   }
 
   void WrongAnswer() override {

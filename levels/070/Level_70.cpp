@@ -20,7 +20,7 @@ class Level_70 : public DecoyLevel {
 
   void Start() override {
     BaseLevel::Start();
-    ShowMonster(monster_Normal);
+    SetPicture(theMonster, monster_Normal);
     WrongOnTap({theMonster});
     WrongOnTap(theWrongs);
   }
@@ -33,7 +33,7 @@ class Level_70 : public DecoyLevel {
   }
 
   void Die() {
-    ShowMonster(monster_Die);
+    SetPicture(theMonster, monster_Die);
     BaseLevel::RightAnswer();
   }
 
@@ -56,11 +56,9 @@ class Level_70 : public DecoyLevel {
     weapon->SetActive(false);
     theWeapons.at(number)->SetActive(true);
     tween::Tint(lives.at(countWeapon++), kLostLife, 0.3f);
-    ShowMonster(monster_Hurt);
+    SetPicture(theMonster, monster_Hurt);
     tween::PunchRotation(theMonster, 6, 0.3f);
   }
-
-  void ShowMonster(const Sprite& sprite) { theMonster->node()->Get<Image>()->sprite = sprite; }
 
   SCENE_FIELDS(theMonster, theWrongs, theWeapons, lives, imgLight, monster_Normal, monster_Hurt,
                monster_Die, animKill);

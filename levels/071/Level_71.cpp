@@ -63,7 +63,7 @@ class Level_71 : public BaseLevel {
   }
 
   Routine Break(int index) {
-    btBall[index]->node()->Get<Image>()->sprite = imgBreakBall[index];
+    SetPicture(btBall[index], imgBreakBall[index]);
     shreds->EmitAt(btBall[index]->Position(), kShreds);
     co_await Seconds(kBreakSeconds);
     btBall[index]->SetActive(false);

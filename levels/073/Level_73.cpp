@@ -19,7 +19,7 @@ class Level_73 : public WordLevel {
     const Ref<Button>& crocodile = theCrocodiles[*index];
     crocodile->onClick.RemoveAllListeners();
     RightOnTap({crocodile});
-    crocodile->node()->Get<Image>()->sprite = sprRed;
+    SetPicture(crocodile, sprRed);
     tween::PunchScale(crocodile, Vec2(0.12f), 0.4f, 4);
     onColoured.Invoke();
   }

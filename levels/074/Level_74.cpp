@@ -1,24 +1,19 @@
 #include "levels/common/Level.h"
+#include "levels/common/mechanisms/EndsOnWin.h"
 #include "levels/common/mechanisms/drags/DropTests.h"
 #include "levels/common/mechanisms/taps/TapCount.h"
 
 // At the third of five taps a yellow button jumps onto the blue one, and has to be dragged aside.
-class Level_74 : public BaseLevel {
+class Level_74 : public EndsOnWin<BaseLevel> {
   Ref<Button> theButton, theYellowButton;
   Ref<Text> theText;
   std::vector<Ref<Node>> wings;  // Where the yellow one comes to rest, on either side.
   int countCLick = 0;
-  bool isEnd = false;
 
   void Start() override {
     BaseLevel::Start();
     theButton->onClick.AddListener(this, [this] { Tap(); });
     WrongOnTap({theYellowButton});
-  }
-
-  void RightAnswer() override {
-    isEnd = true;
-    BaseLevel::RightAnswer();
   }
 
   void WrongAnswer() override {

@@ -1,20 +1,15 @@
+#include "levels/common/mechanisms/EndsOnWin.h"
 #include "levels/common/mechanisms/drags/DecoyLevel.h"
 
 // Of all these talkers, only the radio cannot hear.
-class Level_76 : public DecoyLevel {
+class Level_76 : public EndsOnWin<DecoyLevel> {
   Ref<Button> theRadio;
   std::vector<Ref<Button>> theWrongs;
-  bool isEnd = false;
 
   void Start() override {
     BaseLevel::Start();
     WrongOnTap(theWrongs);
     RightOnTap({theRadio});
-  }
-
-  void RightAnswer() override {
-    isEnd = true;
-    BaseLevel::RightAnswer();
   }
 
   void WrongAnswer() override {

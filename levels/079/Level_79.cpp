@@ -1,9 +1,10 @@
 #include "engine/controls/PointerRelay.h"
 #include "levels/common/Level.h"
+#include "levels/common/mechanisms/EndsOnWin.h"
 
 // 9 + 9/9 makes 10. Only the nines are judged; the fraction's line is there to give the
 // idea.
-class Level_79 : public BaseLevel {
+class Level_79 : public EndsOnWin<BaseLevel> {
   static constexpr float kReach = 0.1f;
 
   Ref<PointerRelay> theLine;
@@ -11,17 +12,11 @@ class Level_79 : public BaseLevel {
   std::vector<Ref<Text>> theTexts;  // The slots, hidden while they are empty.
   Vec2 posStarttheLine{0};
   int countClick9 = 0;  // The nines in the slots.
-  bool isEnd = false;
 
   void Start() override {
     BaseLevel::Start();
     posStarttheLine = theLine->Position();
     ResetDisplay();
-  }
-
-  void RightAnswer() override {
-    isEnd = true;
-    BaseLevel::RightAnswer();
   }
 
   void WrongAnswer() override {

@@ -1,13 +1,13 @@
 #include "levels/common/Level.h"
+#include "levels/common/mechanisms/EndsOnWin.h"
 #include "levels/common/mechanisms/gestures/PhoneMotion.h"
 
 // A shake of the phone wakes the cat from its nightmare.
-class Level_93 : public BaseLevel {
+class Level_93 : public EndsOnWin<BaseLevel> {
   static constexpr float kShakeThreshold = 12;
 
   Ref<Button> catSleep, nightMare;
   Ref<Node> catWakeUp;
-  bool isEnd = false;
 
   void Start() override {
     BaseLevel::Start();
@@ -20,11 +20,6 @@ class Level_93 : public BaseLevel {
     nightMare->SetActive(false);
     catSleep->SetActive(false);
     RightAnswer();
-  }
-
-  void RightAnswer() override {
-    BaseLevel::RightAnswer();
-    isEnd = true;
   }
 
   SCENE_FIELDS(catSleep, nightMare, catWakeUp);

@@ -1,16 +1,11 @@
 #pragma once
 
+#include "levels/common/mechanisms/EndsOnWin.h"
 #include "levels/common/mechanisms/answers/KeypadLevel.h"
 
 // The keypad is a decoy: its OK is always wrong, and the answer lies elsewhere in the picture.
 // The scene holds the piece common/pieces/answers/keypad_broken.
-class BrokenKeypadLevel : public KeypadLevel {
- public:
-  void RightAnswer() override {
-    isEnd = true;
-    KeypadLevel::RightAnswer();
-  }
-
+class BrokenKeypadLevel : public EndsOnWin<KeypadLevel> {
  private:
   Text* Display() const override { return theTextInput; }
   void OnClickNumber(int number) override {
@@ -19,7 +14,6 @@ class BrokenKeypadLevel : public KeypadLevel {
   void OnClickOK() { WrongAnswer(); }
 
   Ref<Text> theTextInput;
-  bool isEnd = false;
 
   SCENE_FIELDS(theTextInput);
   SCENE_METHODS(OnClickOK);

@@ -1,8 +1,8 @@
 #include "levels/common/mechanisms/drags/Rub.h"
 
 #include "engine/base/Time.h"
-#include "engine/physics/Physics2D.h"
 #include "game/level/Pointer.h"
+#include "levels/common/mechanisms/drags/Swipe.h"
 
 namespace {
 
@@ -32,7 +32,4 @@ bool Rub::Step() {
   return true;
 }
 
-bool Rub::Raycasting(Vec2 from, Vec2 to) const {
-  const RaycastHit2D hit = Physics2D::Raycast(from, to - from, glm::distance(from, to));
-  return hit && hit.collider->Name() == target_;
-}
+bool Rub::Raycasting(Vec2 from, Vec2 to) const { return SwipeHits(from, to, target_); }

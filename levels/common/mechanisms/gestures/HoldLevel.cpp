@@ -13,11 +13,6 @@ void HoldLevel::Update() {
   ShowProgress(std::min(timerHold / timeNeedHold, 1.f));
 }
 
-void HoldLevel::RightAnswer() {
-  isEnd = true;
-  DecoyLevel::RightAnswer();
-}
-
 void HoldLevel::WrongAnswer() {
   if (!isEnd) DecoyLevel::WrongAnswer();
 }

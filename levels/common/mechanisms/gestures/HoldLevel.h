@@ -1,15 +1,15 @@
 #pragma once
 
+#include "levels/common/mechanisms/EndsOnWin.h"
 #include "levels/common/mechanisms/drags/DecoyLevel.h"
 
 // A level that is won by keeping a finger on something. Bind OnPointDown and OnPointUp to its press
 // and release.
-class HoldLevel : public DecoyLevel {
+class HoldLevel : public EndsOnWin<DecoyLevel> {
  public:
   explicit HoldLevel(float seconds) : timeNeedHold(seconds) {}
 
   void Update() override;
-  void RightAnswer() override;
   // Silent once won: lifting the winning finger is a click too.
   void WrongAnswer() override;
 
@@ -24,7 +24,6 @@ class HoldLevel : public DecoyLevel {
   float timeNeedHold;
   float timerHold = 0;
   bool isHold = false;
-  bool isEnd = false;
 
   SCENE_METHODS(OnPointDown, OnPointUp);
 };
