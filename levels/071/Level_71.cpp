@@ -1,5 +1,6 @@
 #include "core/extensions/Hierarchy.h"
 #include "engine/widgets/effects/ParticleSystem.h"
+#include "game/interaction/DragUI.h"
 #include "game/view/GameViewMgr.h"
 #include "levels/common/Level.h"
 
@@ -15,12 +16,13 @@ class Level_71 : public BaseLevel {
   Ref<ParticleSystem> shreds;
   Ref<Node> tfSkipLevel;
   int countBalls = 0;
-  int tempIndex = -1;       // The ball that is being dragged.
-  bool isDeactive = false;  // A ball is bursting.
+  int tempIndex = -1;            // The ball that is being dragged.
+  std::vector<bool> isDeactive;  // For each ball, whether it is bursting or gone.
 
   void Start() override {
     BaseLevel::Start();
     countBalls = btBall.size();
+    isDeactive.resize(btBall.size());
     tfSkipLevel = CommonExtensions::FindChild_ByName(GameViewMgr::View(), "Skip");
     for (const auto& ball : btBall) ball->onClick.AddListener(this, [this] { OnClickBall(); });
   }
@@ -42,33 +44,33 @@ class Level_71 : public BaseLevel {
   void OnDrag(Node* ball) {
     // With two balls held, the one taken first must not burst the other.
     if (ball != btBall.at(tempIndex)->node()) return;
-    if (isDeactive || countBalls < 2 || !IsOnSkip(ball, kDragReach)) return;
-    isDeactive = true;
-    StartRoutine(Break(tempIndex));
+    BurstIfOnSkip(tempIndex, kDragReach);
   }
 
   void EndDrag() {}
 
   // Bursts the balls that lie on the button.
   void CheckAnswer() {
-    for (int i = 0; i < std::ssize(btBall); ++i) {
-      if (!btBall[i]->ActiveInHierarchy() || !IsOnSkip(btBall[i], kRestReach)) continue;
-      if (countBalls < 2) return;
-      StartRoutine(Break(i));
-    }
+    for (int i = 0; i < std::ssize(btBall); ++i) BurstIfOnSkip(i, kRestReach);
   }
 
-  bool IsOnSkip(const SceneObject* ball, float reach) const {
-    return tfSkipLevel && Distance(ball, tfSkipLevel) <= reach;
+  void BurstIfOnSkip(int index, float reach) {
+    if (isDeactive[index] || countBalls < 2 || !tfSkipLevel) return;
+    if (Distance(btBall[index], tfSkipLevel) > reach) return;
+    // Counted at once, so that a quick player can neither burst the last ball nor tap it too soon.
+    isDeactive[index] = true;
+    --countBalls;
+    StartRoutine(Break(index));
   }
 
   Routine Break(int index) {
-    SetPicture(btBall[index], imgBreakBall[index]);
-    shreds->EmitAt(btBall[index]->Position(), kShreds);
+    Node* ball = btBall[index]->node();
+    ball->Get<DragUI>()->SetActiveDrag(false);  // The wreck stays where it burst.
+    SetPicture(ball, imgBreakBall[index]);
+    ball->Get<Image>()->shadow = false;
+    shreds->EmitAt(ball->Position(), kShreds);
     co_await Seconds(kBreakSeconds);
     btBall[index]->SetActive(false);
-    isDeactive = false;
-    --countBalls;
   }
 
   SCENE_FIELDS(btBall, imgBreakBall, shreds);

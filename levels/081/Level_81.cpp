@@ -8,6 +8,7 @@ class Level_81 : public WordLevel {
   std::vector<Ref<Button>> btWrongs;
   Ref<Node> number9;
   Ref<Node> chalk9;  // Its copy on the blackboard. A grip on either turns both.
+  Event<> onNudge;
   Dial dial;
 
   void Start() override {
@@ -23,12 +24,17 @@ class Level_81 : public WordLevel {
 
   void TouchKimDai() { dial.Grip(); }
 
+  // Only an upward pull turns the 9 over, so any other try at it is shown the way.
+  void Nudge() {
+    if (!IsSolved()) onNudge.Invoke();
+  }
+
   void CheckAnswer() {
     number9->SetAngle(kUpsideDown);
     RightAnswer();
   }
 
-  SCENE_FIELDS(btWrongs, number9, chalk9);
-  SCENE_METHODS(TouchKimDai);
+  SCENE_FIELDS(btWrongs, number9, chalk9, onNudge);
+  SCENE_METHODS(TouchKimDai, Nudge);
 };
 REGISTER_COMPONENT(Level_81);

@@ -11,6 +11,7 @@ class Level_82 : public WordLevel {
   Ref<Node> theCar, StopText;
   float speed = 0;    // World units a second.
   bool isEnd = true;  // The car stands, before it starts as well as after.
+  Event<> onMiss;  // Also before the car starts, when no wrong mark is given.
 
   void Start() override {
     WordLevel::Start();
@@ -42,10 +43,11 @@ class Level_82 : public WordLevel {
   }
 
   void WrongAnswer() override {
+    if (!IsSolved()) onMiss.Invoke();
     if (!isEnd) WordLevel::WrongAnswer();
   }
 
-  SCENE_FIELDS(theCar, StopText, speed);
+  SCENE_FIELDS(theCar, StopText, speed, onMiss);
   SCENE_METHODS(EndDrag);
 };
 REGISTER_COMPONENT(Level_82);

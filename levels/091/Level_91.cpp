@@ -3,6 +3,8 @@
 
 // Kittens hide behind the big cats. Until a cat has been moved, the right count is only a guess.
 class Level_91 : public BaseLevel {
+  static constexpr float kSeatY = 120;  // Of a cat that sits on the sofa.
+
   int numCats = 0;
   std::vector<Ref<Node>> catChilds;  // The cats that can be dragged.
   Ref<Button> preBtn, nextBtn, clearBtn, okBtn;
@@ -21,6 +23,11 @@ class Level_91 : public BaseLevel {
     okBtn->onClick.AddListener(this, [this] { CheckAnswer(); });
   }
 
+  // A cat that is let go in the air drops onto the sofa.
+  void EndDrag(Node* cat) {
+    if (cat->LocalPosition().y > kSeatY) tween::MoveLocalY(cat, kSeatY, 0.2f);
+  }
+
   bool HasAnyCatMoved() const {
     for (size_t i = 0; i < catChilds.size(); ++i) {
       if (glm::distance(catChilds[i]->Position(), remeberCatChildPos[i]) > 1e-5f) return true;
@@ -33,5 +40,6 @@ class Level_91 : public BaseLevel {
   }
 
   SCENE_FIELDS(numCats, catChilds, preBtn, nextBtn, clearBtn, okBtn, numberTxt);
+  SCENE_METHODS(EndDrag);
 };
 REGISTER_COMPONENT(Level_91);

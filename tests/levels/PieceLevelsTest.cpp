@@ -68,6 +68,14 @@ constexpr LevelCase kCases[] = {
       tap ball2
       wait 2
       expect solved=0 wrong=1 open=)"},
+    {"BallsBurstInQuickSuccessionButNeverTheLast", 71, R"(
+      drag ball0 Skip 0.1
+      drag ball1 Skip 0.1
+      drag ball2 Skip 0.1
+      drag ball3 Skip 0.1
+      tap ball3
+      wait 2
+      expect solved=1 wrong=0)"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Pieces, LevelCases, testing::ValuesIn(kCases));
