@@ -5,7 +5,7 @@
 #include "engine/base/LazyLibrary.h"
 
 struct ZipLibrary {
-  static constexpr const char* kFile = "libzip.so.4";
+  static constexpr const char* kFile = ZIP_SONAME;
   LAZY_FUNCTION(zip_close);
   LAZY_FUNCTION(zip_discard);
   LAZY_FUNCTION(zip_error_fini);

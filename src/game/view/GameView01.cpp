@@ -25,6 +25,12 @@ constexpr int kFirstLevelWithAdverts = 4;
 const LevelCfg& Levels() { return *GameMgr::Instance()->dataContains->dataLevels; }
 int LevelCount() { return Levels().datas->size(); }
 
+std::string TemplateNameOf(int id) {
+  const LevelCfgItem* row = Levels().GetLevel(id);
+  if (!row) throw std::runtime_error(fmt::format("the level table has no row {}", id));
+  return row->NAME_LEVEL;
+}
+
 }  // namespace
 
 void GameView01::Awake() {
@@ -44,7 +50,7 @@ void GameView01::StartLevel(int _level, bool isShowAd) {
     const int id = _level <= LevelCount() ? _level : 1;
     DataManager::SetCurrentLevel(id);
     RemoveLevel();
-    const std::string name = Levels().GetLevel(id)->NAME_LEVEL;
+    const std::string name = TemplateNameOf(id);
     Debug::Info("nameLevel {}", name);
     pendingLevel_ = After(0, [this, id, name] { CreateLevel(id, name); });
   }
