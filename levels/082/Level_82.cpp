@@ -11,7 +11,7 @@ class Level_82 : public WordLevel {
   Ref<Node> theCar, StopText;
   float speed = 0;    // World units a second.
   bool isEnd = true;  // The car stands, before it starts as well as after.
-  Event<> onMiss;  // Also before the car starts, when no wrong mark is given.
+  Event<> onMiss;     // Also before the car starts, when no wrong mark is given.
 
   void Start() override {
     WordLevel::Start();

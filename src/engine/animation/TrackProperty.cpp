@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "engine/widgets/CanvasGroup.h"
-#include "engine/widgets/Image.h"
 #include "engine/templates/SceneValue.h"
 #include "engine/templates/UnknownName.h"
+#include "engine/widgets/CanvasGroup.h"
+#include "engine/widgets/Image.h"
 
 namespace {
 
@@ -99,7 +99,8 @@ const Property& Property::Find(std::string_view name, const Node& node, const Fi
     place.Value().Fail(UnknownName("property", name, names));
   }
   if (!property->isOn(node)) {
-    place.Value().Fail(fmt::format("'{}' has no component with the property '{}'", node.name, name));
+    place.Value().Fail(
+        fmt::format("'{}' has no component with the property '{}'", node.name, name));
   }
   return *property;
 }

@@ -43,6 +43,8 @@ void SetPaused(bool paused) {
 
 void Add(AudioSource* source) { RunState<Mix>().sources.push_back(source); }
 void Remove(AudioSource* source) { std::erase(RunState<Mix>().sources, source); }
-Voice NewVoice(const AudioClip& clip) { return {.id = ++RunState<Mix>().lastVoiceId, .clip = clip}; }
+Voice NewVoice(const AudioClip& clip) {
+  return {.id = ++RunState<Mix>().lastVoiceId, .clip = clip};
+}
 
 }  // namespace Audio

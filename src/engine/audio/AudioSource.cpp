@@ -11,7 +11,9 @@ namespace {
 constexpr float kRingOutSeconds = 0.3f;
 constexpr float kLowestPitch = 0.01f;
 
-bool HasRungOut(const Voice& voice) { return voice.position > voice.clip.Length() + kRingOutSeconds; }
+bool HasRungOut(const Voice& voice) {
+  return voice.position > voice.clip.Length() + kRingOutSeconds;
+}
 
 }  // namespace
 

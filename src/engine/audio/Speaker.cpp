@@ -25,7 +25,8 @@ void IgnoreComplaint(const char*, int, const char*, int, const char*, ...) {}
 void QuietenAlsa() {
   void* alsa = dlopen("libasound.so.2", RTLD_LAZY);
   void* setHandler = alsa ? dlsym(alsa, "snd_lib_error_set_handler") : nullptr;
-  if (setHandler) reinterpret_cast<int (*)(decltype(&IgnoreComplaint))>(setHandler)(IgnoreComplaint);
+  if (setHandler)
+    reinterpret_cast<int (*)(decltype(&IgnoreComplaint))>(setHandler)(IgnoreComplaint);
 }
 
 }  // namespace

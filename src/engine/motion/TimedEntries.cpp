@@ -13,7 +13,8 @@ std::map<float, FieldSource> TimedEntries(const FieldSource& source) {
     if (std::from_chars(key.data(), end, time).ptr != end || !std::isfinite(time) || time < 0) {
       entry.Value().Fail("expected a time in seconds, found '" + key + "'");
     }
-    if (!entries.emplace(time, entry).second) entry.Value().Fail("expected only one value at the time " + key);
+    if (!entries.emplace(time, entry).second)
+      entry.Value().Fail("expected only one value at the time " + key);
   }
   if (entries.empty()) source.Fail("at least one time with its value");
   return entries;

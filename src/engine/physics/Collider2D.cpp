@@ -10,7 +10,8 @@ void Collider2D::OnEnable() {
 }
 
 void Collider2D::OnDisable() {
-  std::erase_if(PhysicsScene::Current().colliders, [this](const auto& entry) { return entry.second == this; });
+  std::erase_if(PhysicsScene::Current().colliders,
+                [this](const auto& entry) { return entry.second == this; });
 }
 
 Outline Collider2D::BoxInWorld(Vec2 size) const {
@@ -25,7 +26,9 @@ Outline BoxCollider2D::WorldOutline() const { return BoxInWorld(size.value_or(Si
 // Under an uneven scale it stays a circle, of the larger size.
 Outline CircleCollider2D::WorldOutline() const {
   const Outline box = BoxInWorld(Vec2(radius ? 2 * *radius : std::min(Size().x, Size().y)));
-  return {.centre = box.centre, .halfSize = Vec2(std::max(box.halfSize.x, box.halfSize.y)), .isCircle = true};
+  return {.centre = box.centre,
+          .halfSize = Vec2(std::max(box.halfSize.x, box.halfSize.y)),
+          .isCircle = true};
 }
 
 REGISTER_COMPONENT(BoxCollider2D);

@@ -32,7 +32,8 @@ bool Outline::Overlaps(const Outline& other) const {
   if (IsEmpty() || other.IsEmpty()) return false;
   const float reach = glm::length(halfSize) + glm::length(other.halfSize);
   return glm::distance(centre, other.centre) <= reach &&
-         b2TestOverlap(MakeShape(*this, 0).get(), 0, MakeShape(other, 0).get(), 0, InPlace(), InPlace());
+         b2TestOverlap(MakeShape(*this, 0).get(), 0, MakeShape(other, 0).get(), 0, InPlace(),
+                       InPlace());
 }
 
 std::optional<float> Outline::Cast(Vec2 from, Vec2 to) const {

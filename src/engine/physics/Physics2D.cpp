@@ -78,7 +78,8 @@ RaycastHit2D Raycast(Vec2 origin, Vec2 direction, float distance, uint32_t layer
 Collider2D* OverlapCircle(Vec2 centre, float radius, uint32_t layerMask) {
   const Outline circle{.centre = centre, .halfSize = Vec2(radius), .isCircle = true};
   for (const auto& [id, collider] : PhysicsScene::Current().colliders) {
-    if (IsOnLayers(*collider, layerMask) && circle.Overlaps(collider->WorldOutline())) return collider;
+    if (IsOnLayers(*collider, layerMask) && circle.Overlaps(collider->WorldOutline()))
+      return collider;
   }
   return nullptr;
 }

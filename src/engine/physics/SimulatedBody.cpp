@@ -16,7 +16,9 @@ bool Differ(float angle, float other) { return std::abs(DeltaAngle(angle, other)
 }  // namespace
 
 SimulatedBody::SimulatedBody(b2World& world, Rigidbody2D* component)
-    : component_(component), shownPosition_(component->Position()), shownAngle_(component->Angle()) {
+    : component_(component),
+      shownPosition_(component->Position()),
+      shownAngle_(component->Angle()) {
   b2BodyDef definition;
   definition.position = ToBox2D(shownPosition_);
   definition.angle = glm::radians(shownAngle_);
@@ -37,7 +39,8 @@ void SimulatedBody::BeforeStep() {
   body_->SetGravityScale(component_->gravityScale);
   ApplyMass();
   body_->SetLinearVelocity(ToBox2D(component_->velocity));
-  body_->SetAngularVelocity(component_->freezeRotation ? 0 : glm::radians(component_->angularVelocity));
+  body_->SetAngularVelocity(component_->freezeRotation ? 0
+                                                       : glm::radians(component_->angularVelocity));
   body_->ApplyForceToCenter(ToBox2D(std::exchange(component_->force_, Vec2(0))), true);
 }
 

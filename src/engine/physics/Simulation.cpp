@@ -31,7 +31,8 @@ void Simulation::Add(Rigidbody2D* body) { bodies_.emplace_back(*world_, body); }
 
 void Simulation::Remove(const Rigidbody2D* body) {
   const auto gone = std::ranges::find(bodies_, body, &SimulatedBody::Component);
-  std::erase_if(solids_, [&](const auto& entry) { return entry.second.fixture->GetBody() == gone->Body(); });
+  std::erase_if(solids_,
+                [&](const auto& entry) { return entry.second.fixture->GetBody() == gone->Body(); });
   world_->DestroyBody(gone->Body());
   bodies_.erase(gone);
 }
@@ -56,7 +57,8 @@ void Simulation::Interpolate(float share) {
 }
 
 const SimulatedBody* Simulation::BodyOf(const Collider2D& collider) const {
-  const auto body = std::ranges::find(bodies_, collider.node()->GetInParent<Rigidbody2D>(), &SimulatedBody::Component);
+  const auto body = std::ranges::find(bodies_, collider.node()->GetInParent<Rigidbody2D>(),
+                                      &SimulatedBody::Component);
   return body == bodies_.end() ? nullptr : &*body;
 }
 
@@ -72,10 +74,13 @@ void Simulation::UpdateSolid(ColliderId id, const Collider2D& collider) {
   if (collider.isTrigger) return RemoveSolid(id);
   const SimulatedBody* owner = BodyOf(collider);
   b2Body* body = owner ? owner->Body() : walls_;
-  const Outline outline = owner ? owner->Relative(collider.WorldOutline()) : collider.WorldOutline();
+  const Outline outline =
+      owner ? owner->Relative(collider.WorldOutline()) : collider.WorldOutline();
   if (const auto old = solids_.find(id); old != solids_.end()) {
     const auto& [fixture, oldOutline] = old->second;
-    if (fixture->GetBody() == body && fixture->GetFriction() == collider.friction && IsAlike(outline, oldOutline)) return;
+    if (fixture->GetBody() == body && fixture->GetFriction() == collider.friction &&
+        IsAlike(outline, oldOutline))
+      return;
     RemoveSolid(id);
   }
   if (outline.IsEmpty()) return;

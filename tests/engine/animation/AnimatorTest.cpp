@@ -1,5 +1,4 @@
 #include "engine/animation/Animator.h"
-
 #include "engine/templates/Template.h"
 #include "engine/widgets/CanvasGroup.h"
 #include "engine/widgets/Image.h"
@@ -23,7 +22,8 @@ class AnimatorTest : public EngineTest {
 children:
   - {name: leg, at: [10, 20], Image: {}}
   - {name: group, Image: {}, CanvasGroup: {}}
-)").Instantiate();
+)")
+               .Instantiate();
     animator = root->Get<Animator>();
     leg = root->Find("leg");
   }
@@ -50,7 +50,9 @@ TEST_F(AnimatorTest, PlaysFromRestThroughItsKeysAndHoldsTheEnd) {
 }
 
 TEST_F(AnimatorTest, LoopsThereAndBackAtItsSpeedInRealTime) {
-  Load("{speed: 2, unscaled: true, clips: {a: {loop: true, yoyo: true, onEnd: Count, leg.angle: {0: 0, 1: 40}}}}");
+  Load(
+      "{speed: 2, unscaled: true, clips: {a: {loop: true, yoyo: true, onEnd: Count, leg.angle: {0: "
+      "0, 1: 40}}}}");
   Time::SetScale(0);
   animator->PlayDefault();
   for (const float angle : {20, 40, 20, 0, 20, 40, 20, 0}) {
@@ -92,7 +94,9 @@ TEST_F(AnimatorTest, EnablingRestartsItsClipUnlessAnotherWasJustChosen) {
 }
 
 TEST_F(AnimatorTest, SurvivesLosingNodesAndChainsClipsAtTheirEnds) {
-  Load("{play: a, clips: {a: {onEnd: self.Play(b), leg.x: {1: 0}}, b: {loop: true, onEnd: Vanish, leg.y: {1: 0}}}}");
+  Load(
+      "{play: a, clips: {a: {onEnd: self.Play(b), leg.x: {1: 0}}, b: {loop: true, onEnd: Vanish, "
+      "leg.y: {1: 0}}}}");
   leg->Destroy();
   RunFor(1.5f);
   EXPECT_TRUE(animator->IsPlaying());
@@ -112,8 +116,8 @@ TEST_F(AnimatorTest, RefusesFaultyClips) {
       {"{clips: {a: {leg.x: {}}}}", "at least one"},
       {"{clips: {a: {leg.x: {1: {to: 1, eese: Step}}}}}", "eese"}};
   for (const auto& [settings, hint] : faults) {
-    EXPECT_THAT([&] { Load(settings); },
-                testing::ThrowsMessage<SceneError>(testing::AllOf(testing::HasSubstr(":2:"), testing::HasSubstr(hint))));
+    EXPECT_THAT([&] { Load(settings); }, testing::ThrowsMessage<SceneError>(testing::AllOf(
+                                             testing::HasSubstr(":2:"), testing::HasSubstr(hint))));
   }
 }
 

@@ -1,10 +1,9 @@
-#include "engine/audio/Audio.h"
-
 #include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <thread>
 
+#include "engine/audio/Audio.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/storage/Files.h"
 #include "tests/support/EngineTest.h"
@@ -91,7 +90,9 @@ class AudioDeviceTest : public AudioTest {
   }
   bool RecordsMore() {
     const auto size = std::filesystem::file_size(Recording());
-    return RunUntil([&] { return std::filesystem::file_size(Recording()) > size + 20000 && RecentPeak() > 500; });
+    return RunUntil([&] {
+      return std::filesystem::file_size(Recording()) > size + 20000 && RecentPeak() > 500;
+    });
   }
   std::string Recording() const { return settings.dataDir + "/out.wav"; }
 

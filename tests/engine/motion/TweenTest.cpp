@@ -1,5 +1,4 @@
 #include "engine/motion/Tween.h"
-
 #include "engine/widgets/Graphic.h"
 #include "tests/support/EngineTest.h"
 
@@ -12,7 +11,9 @@ class TweenTest : public EngineTest {
     node = Node::Create("node");
   }
   float X() const { return node->LocalPosition().x; }
-  Tween Slide(float to, float seconds) { return tween::MoveLocalX(node, to, seconds).SetEase(Ease::Linear); }
+  Tween Slide(float to, float seconds) {
+    return tween::MoveLocalX(node, to, seconds).SetEase(Ease::Linear);
+  }
   std::function<void()> Note(char mark) {
     return [this, mark] { notes += mark; };
   }
@@ -30,7 +31,8 @@ TEST(EaseTest, NoEaseButStepJumps) {
 }
 
 TEST_F(TweenTest, TakesItsStartAfterTheDelayAndEndsOnTime) {
-  const Tween move = tween::MoveLocalX(node, 200, 1).SetDelay(0.5f).OnPlay(Note('p')).Then(Note('e'));
+  const Tween move =
+      tween::MoveLocalX(node, 200, 1).SetDelay(0.5f).OnPlay(Note('p')).Then(Note('e'));
   RunFor(0.25f);
   node->SetLocalX(100);
   RunFor(0.75f);
@@ -139,7 +141,10 @@ TEST_F(TweenTest, CallbacksMayKillRestartCompleteAndStartTweens) {
 
 TEST_F(TweenTest, EndsWithItsNodeEvenFromInside) {
   Node* other = Node::Create("other");
-  tween::Sequence(other).AppendInterval(0.5f).Append(Slide(5, 0.1f).Then(Note('x'))).Then(Note('s'));
+  tween::Sequence(other)
+      .AppendInterval(0.5f)
+      .Append(Slide(5, 0.1f).Then(Note('x')))
+      .Then(Note('s'));
   const Tween move = Slide(10, 1).OnUpdate([&] { node->Destroy(); }).Then(Note('x'));
   RunFor(2);
   EXPECT_FALSE(node || move.IsActive());

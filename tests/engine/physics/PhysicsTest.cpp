@@ -111,7 +111,9 @@ TEST_F(PhysicsTest, ASideThatGoesInACallbackMeetsNothingMore) {
     log.clear();
     Node* earth = Add("earth", {0, 0}, {2, 2}, true);
     earth->Add<Rigidbody2D>();
-    earth->Get<ContactWatcher>()->react = [=] { destroy ? earth->Destroy() : earth->SetActive(false); };
+    earth->Get<ContactWatcher>()->react = [=] {
+      destroy ? earth->Destroy() : earth->SetActive(false);
+    };
     Add("first", {1, 0}, {0.5f, 0.5f}, true);
     Add("second", {-1, 0}, {0.5f, 0.5f}, true);
     RunFor(0.2f);
