@@ -4,6 +4,7 @@
 // 4 + 2 = 9 comes true when the question's 9 is turned upside down.
 class Level_81 : public WordLevel {
   static constexpr float kUpsideDown = 180, kTolerance = 20;
+  static constexpr float kSpringSeconds = 0.25f;
 
   std::vector<Ref<Button>> btWrongs;
   Ref<Node> number9;
@@ -29,12 +30,20 @@ class Level_81 : public WordLevel {
     if (!IsSolved()) onNudge.Invoke();
   }
 
+  // A turn that fell short springs back, so that the sum never stays askew.
+  void LetGo() {
+    Nudge();
+    if (IsSolved()) return;
+    tween::Rotate(number9, 0, kSpringSeconds).SetEase(Ease::OutBack);
+    tween::Rotate(chalk9, 0, kSpringSeconds).SetEase(Ease::OutBack);
+  }
+
   void CheckAnswer() {
     number9->SetAngle(kUpsideDown);
     RightAnswer();
   }
 
   SCENE_FIELDS(btWrongs, number9, chalk9, onNudge);
-  SCENE_METHODS(TouchKimDai, Nudge);
+  SCENE_METHODS(TouchKimDai, Nudge, LetGo);
 };
 REGISTER_COMPONENT(Level_81);

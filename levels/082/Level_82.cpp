@@ -7,6 +7,7 @@ class Level_82 : public WordLevel {
   static constexpr float kOutOfSight = 150;  // Beyond the card's edge.
   static constexpr float kRoadBottom = -300, kRoadTop = -180;
   static constexpr float kReach = 0.5f;  // World units.
+  static constexpr float kSignAhead = 150, kSignMargin = 50, kSignSeconds = 0.3f;
 
   Ref<Node> theCar, StopText;
   float speed = 0;    // World units a second.
@@ -39,7 +40,14 @@ class Level_82 : public WordLevel {
 
   void RightAnswer() override {
     isEnd = true;
+    StandSignAhead();
     WordLevel::RightAnswer();
+  }
+
+  // The sign's post stands in the road just before the bumper, not through the car.
+  void StandSignAhead() {
+    const float ahead = theCar->LocalPosition().x + kSignAhead;
+    tween::MoveLocalX(StopText, std::min(ahead, PlayArea().max.x - kSignMargin), kSignSeconds);
   }
 
   void WrongAnswer() override {
