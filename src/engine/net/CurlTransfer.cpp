@@ -46,6 +46,19 @@ bool IsLoopback(const std::string& url) {
   return host == "localhost" || host == "[::1]";
 }
 
+// Before each request, a redirect's too: one that began in the clear on this machine may not be
+// carried, still in the clear, to another. Both the address asked for and the one reached count.
+int StaysOnThisMachine(void* easy, char* remoteAddress, char*, int, int) {
+  char* url = nullptr;
+  Curl().curl_easy_getinfo(static_cast<CURL*>(easy), CURLINFO_EFFECTIVE_URL, &url);
+  const std::string_view address(remoteAddress);
+  const std::string reached = address.find(':') == std::string_view::npos
+                                  ? fmt::format("http://{}/", address)
+                                  : fmt::format("http://[{}]/", address);
+  const bool local = url && IsLoopback(url) && IsLoopback(reached);
+  return local ? CURL_PREREQFUNC_OK : CURL_PREREQFUNC_ABORT;
+}
+
 class CurlTransfer {
  public:
   CurlTransfer(const WebRequest::Options& options, TransferProgress& progress)
@@ -80,14 +93,20 @@ class CurlTransfer {
     Set(CURLOPT_FOLLOWLOCATION, 1L);
     Set(CURLOPT_MAXREDIRS, kMostRedirects);
     // A redirect may not take a request out of TLS.
-    if (Curl().curl_strnequal(options_.url.c_str(), "https:", 6))
-      Set(CURLOPT_REDIR_PROTOCOLS_STR, "https");
-    if (IsLoopback(options_.url))
+    if (IsTls()) Set(CURLOPT_REDIR_PROTOCOLS_STR, "https");
+    if (IsLoopback(options_.url)) {
       Set(CURLOPT_PROXY, "");  // A proxy would carry it off the machine.
+      if (!IsTls()) {
+        Set(CURLOPT_PREREQFUNCTION, &StaysOnThisMachine);
+        Set(CURLOPT_PREREQDATA, easy_.get());
+      }
+    }
     Set(CURLOPT_TIMEOUT_MS, std::lround(std::max(options_.timeoutSeconds, 0.0) * 1000));
     Set(CURLOPT_NOSIGNAL, 1L);
     Set(CURLOPT_QUICK_EXIT, 1L);  // Leaves a slow name lookup behind instead of waiting for it.
   }
+
+  bool IsTls() const { return Curl().curl_strnequal(options_.url.c_str(), "https:", 6); }
 
   void SetRequest() {
     const std::string& method = options_.method;

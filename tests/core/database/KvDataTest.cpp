@@ -1,5 +1,6 @@
 #include "core/database/KvData.h"
 #include "core/database/SqlMgr.h"
+#include "core/events/EventCenter.h"
 #include "core/files/FileUtil.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "tests/support/EngineTest.h"
@@ -67,6 +68,20 @@ TEST_F(KvDataTest, TheFileStoreNeedsAFolderAndKeepsToIt) {
     EXPECT_THAT(TakeErrors(), SizeIs(2));
   }
   EXPECT_EQ(FileUtil::ReadFile("secret"), "kept");
+}
+
+TEST_F(KvDataTest, AFailedWriteIsReportedOnceAndKeepsTheOtherPlaces) {
+  Configure(File | Prefs);
+  FileUtil::WriteFile("store", "a file in the folder's place");
+  int reports = 0;
+  const Object owner;
+  W_SDK::EventCenter::AddEvent(&owner, W_SDK::EventCenterName::OnUserDataSignError,
+                               [&] { ++reports; });
+  KvData::SetString("key", "value");
+  EXPECT_EQ(reports, 1);
+  EXPECT_THAT(TakeErrors(), SizeIs(1));
+  EXPECT_EQ(KvData::GetString("key", ""), "value");
+  EXPECT_EQ(FileUtil::ReadFile("store"), "a file in the folder's place");
 }
 
 }  // namespace

@@ -66,6 +66,14 @@ TEST_F(WebRequestTest, FailsOnWhatIsUnsafeOrUnbounded) {
   for (const auto& [options, error] : cases) EXPECT_THAT(Fetch(options).error, HasSubstr(error));
 }
 
+// 0.0.0.0 reaches this machine too, but is no loopback address, so it stands in for another host.
+TEST_F(WebRequestTest, APlainRequestIsNotRedirectedOffThisMachine) {
+  const std::string elsewhere = fmt::format("http://0.0.0.0:{}/echo", server.Port());
+  const auto reply = Fetch({.url = server.Url("/to?url=" + elsewhere), .method = "POST"});
+  EXPECT_THAT(reply.error, HasSubstr("aborted"));
+  EXPECT_THAT(server.Requests(), testing::SizeIs(1));
+}
+
 TEST_F(WebRequestTest, RefusesACertificateThatNobodyVouchesFor) {
   const std::string pem = settings.resourceDir + "/self-signed.pem";
   WriteResource("self-signed.pem", "");

@@ -160,7 +160,8 @@ TEST_F(TimeSourcesTest, AnUnsoundNtpReplyAddsNothing) {
   const std::string good = NtpServer::Reply(kNtpTime);
   for (const std::string& reply :
        {good.substr(0, 47), good + std::string(2000, 'x'), NtpServer::Reply(kNtpTime, 0, 3),
-        NtpServer::Reply(kNtpTime, 0, 4, 0), NtpServer::Reply(0)}) {
+        NtpServer::Reply(kNtpTime, 0, 4, 0), NtpServer::Reply(0), NtpServer::Reply(0, 1u << 31),
+        NtpServer::Reply(1'000)}) {
     const NtpServer ntp(reply);
     Start(Ntp(ntp));
     ASSERT_TRUE(RunUntil([&] { return ntp.Requests() == 2; }));

@@ -42,9 +42,12 @@ int64_t TransmitTime(std::string_view reply) {
   if (reply[kStratumAt] == 0) throw std::runtime_error("the server declined");
   const uint64_t seconds = BigEndian32(reply, kTransmitSecondsAt);
   const uint64_t fraction = BigEndian32(reply, kTransmitFractionAt);
-  if (seconds == 0 && fraction == 0) throw std::runtime_error("the time stamp is not set");
+  // With its whole seconds unset, a stamp is garbage, whatever its fraction says.
+  if (seconds == 0) throw std::runtime_error("the time stamp is not set");
   const uint64_t milliseconds = seconds * 1000 + (fraction * 1000 >> 32);
-  return std::llrint(milliseconds / 1000.0 - kSecondsFrom1900To1970);
+  const int64_t unixSeconds = std::llrint(milliseconds / 1000.0 - kSecondsFrom1900To1970);
+  if (unixSeconds <= 0) throw std::runtime_error("the time stamp is before 1970");
+  return unixSeconds;
 }
 
 }  // namespace
