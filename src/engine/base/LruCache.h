@@ -12,6 +12,8 @@ class LruCache {
  public:
   explicit LruCache(size_t budget) : budget_(budget) {}
 
+  bool Contains(const Key& key) const { return index_.contains(key); }
+
   // The value for `key`, from make() if it is not here. Valid until the next call.
   template <class Make>
   Value& Get(const Key& key, size_t cost, Make&& make) {

@@ -33,9 +33,9 @@ Bitmap Render(const DrawList& frame) {
 }
 
 void WarmUp(const DrawList& frame) {
-  for (const PixelMark& mark : MarksOf(frame, PixelSize(frame))) {
-    if (const Artwork* art = mark.Art()) RasterOf(*art);
-  }
+  const std::vector<PixelMark> marks = MarksOf(frame, PixelSize(frame));
+  PrepareRasters(marks);
+  for (const Artwork* art : ArtworksOf(marks)) RasterOf(*art);
 }
 
 std::string EncodePng(const Bitmap& bitmap) {

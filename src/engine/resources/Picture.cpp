@@ -2,6 +2,8 @@
 
 #include <librsvg/rsvg.h>
 
+#include <mutex>
+
 #include "engine/base/Debug.h"
 #include "engine/base/LruCache.h"
 #include "engine/base/Owned.h"
@@ -49,38 +51,59 @@ void Report(const PictureSource& source, GError* error) {
   g_clear_error(&error);
 }
 
+// Parsed documents, which threads that draw them share. A document lives on while one draws it,
+// even once it has been let go of here.
+struct Documents {
+  std::mutex lock;  // It guards each picture's size and broken flag too.
+  LruCache<uint64_t, std::shared_ptr<const Picture::Document>> kept{kDocumentsKept};
+};
+
 }  // namespace
 
-const Picture::Document& Picture::Parsed() const {
-  struct Documents : LruCache<uint64_t, Document> {
-    Documents() : LruCache(kDocumentsKept) {}
-  };
-  return RunState<Documents>().Get(id_, 1, [this] {
-    Document document;
+std::shared_ptr<const Picture::Document> Picture::Parsed() const {
+  auto& documents = RunState<Documents>();
+  const std::lock_guard lock(documents.lock);
+  return documents.kept.Get(id_, 1, [this] {
+    auto document = std::make_shared<Document>();
     if (broken_) return document;
     GError* error = nullptr;
-    document.handle.reset(Parse(source_, &error));
-    broken_ = !document.handle;
+    document->handle.reset(Parse(source_, &error));
+    broken_ = !document->handle;
     if (broken_) Report(source_, error);
     return document;
   });
 }
 
+bool Picture::IsBroken() const {
+  const std::lock_guard lock(RunState<Documents>().lock);
+  return broken_;
+}
+
+void Picture::Break() const {
+  const std::lock_guard lock(RunState<Documents>().lock);
+  broken_ = true;
+}
+
 Vec2 Picture::NativeSize() const {
-  if (!nativeSize_) nativeSize_ = StatedSize(Parsed().handle.get());
+  const auto document = Parsed();
+  const std::lock_guard lock(RunState<Documents>().lock);
+  if (!nativeSize_) nativeSize_ = StatedSize(document->handle.get());
   return *nativeSize_;
 }
 
 void Picture::Draw(CairoCanvas& canvas, Vec2 size) const {
   const Vec2 native = NativeSize();
-  RsvgHandle* handle = Parsed().handle.get();
-  if (broken_) return;
+  const auto document = Parsed();
+  RsvgHandle* handle = document->handle.get();
+  if (!handle || IsBroken()) return;
   Fonts::Install();  // A picture may hold digits or letters.
   cairo_save(canvas);
   cairo_scale(canvas, double{size.x} / native.x, double{size.y} / native.y);
   const RsvgRectangle viewport{0, 0, native.x, native.y};
   GError* error = nullptr;
-  broken_ = !rsvg_handle_render_document(handle, canvas, &viewport, &error);
-  if (broken_) Report(source_, error);
+  if (!rsvg_handle_render_document(handle, canvas, &viewport, &error)) {
+    Break();
+    Report(source_, error);
+  }
   cairo_restore(canvas);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -14,7 +15,8 @@ struct PictureSource {
 };
 
 // The SVG document behind a Sprite, parsed when first needed. One that cannot be parsed logs an
-// error once and is blank.
+// error once and is blank. Any thread may draw a picture, as long as no other draws the same one
+// at the same time.
 class Picture {
  public:
   explicit Picture(PictureSource source) : source_(std::move(source)) {}
@@ -25,12 +27,16 @@ class Picture {
   // Stretches the picture over the rectangle from the canvas's origin to `size`.
   void Draw(CairoCanvas& canvas, Vec2 size) const;
 
- private:
   struct Document;
-  const Document& Parsed() const;
+
+ private:
+  std::shared_ptr<const Document> Parsed() const;
+  bool IsBroken() const;
+  void Break() const;
 
   PictureSource source_;
   uint64_t id_ = NewArtworkId();
+  // Both under the lock of the parsed documents.
   mutable std::optional<Vec2> nativeSize_;
   mutable bool broken_ = false;
 };

@@ -31,6 +31,12 @@ std::string TemplateNameOf(int id) {
   return row->NAME_LEVEL;
 }
 
+// Parses the scene of the level that Next will start, while the player reads the popup, so that
+// Next then costs only the building of it.
+void ReadAheadLevelAfter(int id) {
+  Template::Load("Levels/" + TemplateNameOf(id < LevelCount() ? id + 1 : 1));
+}
+
 }  // namespace
 
 void GameView01::Awake() {
@@ -128,6 +134,7 @@ void GameView01::OnHandleCompleteLevel() {
   StringHelper::LogInColor("OnHandleCompleteLevel", ColorString::yellow);
   CongratulationPanel::Setup(Localization::Get(currentLevel->KeyTips()));
   DisableHand();
+  ReadAheadLevelAfter(DataManager::CurrentLevel());
 }
 
 void GameView01::ShowHand(const SceneObject* rectTransform) {

@@ -1,7 +1,11 @@
 #pragma once
 
+#include <set>
+#include <span>
+
 #include "engine/base/LruCache.h"
 #include "engine/draw/raster/Artwork.h"
+#include "engine/draw/raster/RasterizeAll.h"
 
 // Artwork in the form that a painter draws from, within a memory budget.
 template <class Pixels>
@@ -12,6 +16,25 @@ class ArtworkCache {
   const Pixels& Get(const Artwork& art, Convert&& convert) {
     const auto make = [&] { return Entry{convert(art.Rasterize()), art.bitmap}; };
     return entries_.Get(art.CacheKey(), art.Bytes() + kEntryOverhead, make).pixels;
+  }
+
+  // Makes at once, side by side, what Get would otherwise make one after another: a frame that
+  // brings many new pictures, such as a level's first, then costs little more than its largest.
+  template <class Convert>
+  void Prepare(std::span<const Artwork* const> arts, Convert&& convert) {
+    std::vector<const Artwork*> missing;
+    std::set<Artwork::Key> seen;
+    for (const Artwork* art : arts) {
+      const Artwork::Key key = art->CacheKey();
+      if (!entries_.Contains(key) && seen.insert(key).second) missing.push_back(art);
+    }
+    if (missing.size() < 2) return;
+    std::vector<Raster> rasters = RasterizeAll(missing);
+    for (size_t i = 0; i < missing.size(); ++i) {
+      const Artwork& art = *missing[i];
+      const auto make = [&] { return Entry{convert(std::move(rasters[i])), art.bitmap}; };
+      entries_.Get(art.CacheKey(), art.Bytes() + kEntryOverhead, make);
+    }
   }
 
  private:

@@ -51,7 +51,12 @@ const Raster& RasterOf(const Artwork& art) {
   return RunState<ArtworkCache<Raster>>().Get(art, [](Raster raster) { return raster; });
 }
 
+void PrepareRasters(std::span<const PixelMark> marks) {
+  RunState<ArtworkCache<Raster>>().Prepare(ArtworksOf(marks), [](Raster raster) { return raster; });
+}
+
 Raster Compose(std::span<const PixelMark> marks, Vec2 size) {
+  PrepareRasters(marks);
   Raster target(size.x, size.y);
   for (const PixelMark& mark : marks) {
     // A context for each mark, since one that Cairo finds fault with draws nothing more.

@@ -9,3 +9,5 @@ Raster Compose(std::span<const PixelMark> marks, Vec2 size);
 
 // The artwork's pixels, from the cache that Compose uses. Valid until the next call of either.
 const Raster& RasterOf(const Artwork& art);
+// Puts what the marks draw from into that cache, many side by side.
+void PrepareRasters(std::span<const PixelMark> marks);

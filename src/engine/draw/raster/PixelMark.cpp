@@ -83,3 +83,11 @@ std::vector<PixelMark> MarksOf(const DrawList& frame, Vec2 size, SizeWatch* watc
   for (const DrawItem& item : frame.items) add(item);
   return marks;
 }
+
+std::vector<const Artwork*> ArtworksOf(std::span<const PixelMark> marks) {
+  std::vector<const Artwork*> arts;
+  for (const PixelMark& mark : marks) {
+    if (const Artwork* art = mark.Art()) arts.push_back(art);
+  }
+  return arts;
+}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <variant>
 
 #include "engine/draw/raster/Artwork.h"
@@ -35,3 +36,6 @@ struct PixelMark {
 // The visible marks of a frame stretched over `size` pixels, its background first. With a watch,
 // what is changing size is drawn from a few sizes only; all else has exactly its own pixels.
 std::vector<PixelMark> MarksOf(const DrawList& frame, Vec2 size, SizeWatch* watch = nullptr);
+
+// What the marks draw from, in their order.
+std::vector<const Artwork*> ArtworksOf(std::span<const PixelMark> marks);

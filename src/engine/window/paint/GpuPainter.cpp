@@ -34,6 +34,7 @@ bool GpuPainter::Suits(SDL_Renderer* renderer) {
 }
 
 void GpuPainter::Paint(std::span<const PixelMark> marks, Vec2 origin) {
+  textures_.Prepare(ArtworksOf(marks), [&](const Raster& raster) { return Upload(raster); });
   origin_ = origin;
   SDL_BlendMode callersBlend = SDL_BLENDMODE_NONE;
   SDL_GetRenderDrawBlendMode(renderer_, &callersBlend);
@@ -110,9 +111,11 @@ void GpuPainter::Submit(std::span<const MeshVertex> triangles, SDL_Texture* text
 }
 
 SDL_Texture* GpuPainter::TextureOf(const Artwork& art) {
-  return textures_.Get(art, [&](const Raster& raster) {
-    SdlTexture texture(renderer_, art.Size(), SDL_TEXTUREACCESS_STATIC);
-    SDL_UpdateTexture(texture, nullptr, raster.pixels.data(), raster.width * 4);
-    return texture;
-  });
+  return textures_.Get(art, [&](const Raster& raster) { return Upload(raster); });
+}
+
+SdlTexture GpuPainter::Upload(const Raster& raster) {
+  SdlTexture texture(renderer_, Vec2(raster.width, raster.height), SDL_TEXTUREACCESS_STATIC);
+  SDL_UpdateTexture(texture, nullptr, raster.pixels.data(), raster.width * 4);
+  return texture;
 }

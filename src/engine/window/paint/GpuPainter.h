@@ -27,6 +27,7 @@ class GpuPainter {
   void Submit(std::span<const MeshVertex> triangles, SDL_Texture* texture, const Color& tint,
               const Rect& bounds);
   SDL_Texture* TextureOf(const Artwork& art);
+  SdlTexture Upload(const Raster& raster);
 
   SDL_Renderer* renderer_;
   ArtworkCache<SdlTexture> textures_;

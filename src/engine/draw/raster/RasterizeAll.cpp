@@ -1,0 +1,80 @@
+#include "engine/draw/raster/RasterizeAll.h"
+
+#include <algorithm>
+#include <exception>
+#include <map>
+#include <mutex>
+#include <optional>
+#include <thread>
+
+#include "engine/resources/Picture.h"
+
+namespace {
+
+// More rarely pays: a level's first frame seldom brings more pictures than this many threads share.
+constexpr size_t kMostThreads = 8;
+
+struct Share {
+  std::vector<size_t> indices;  // Into the artworks.
+  size_t bytes = 0;             // Of all its rasters.
+};
+
+// Groups the pictures' artworks by picture, and deals the groups out, the largest first, each to
+// the share with the fewest bytes so far.
+std::vector<Share> SharesOfPictures(std::span<const Artwork* const> arts) {
+  std::map<const Picture*, Share> byPicture;
+  for (size_t i = 0; i < arts.size(); ++i) {
+    if (!arts[i]->picture) continue;
+    Share& group = byPicture[arts[i]->picture];
+    group.indices.push_back(i);
+    group.bytes += arts[i]->Bytes();
+  }
+  std::vector<Share> groups;
+  for (auto& [picture, group] : byPicture) groups.push_back(std::move(group));
+  std::ranges::sort(groups, std::greater{}, &Share::bytes);
+
+  const size_t threads = std::min(
+      {groups.size(), kMostThreads, size_t(std::max(1u, std::thread::hardware_concurrency()))});
+  std::vector<Share> shares(threads);
+  for (Share& group : groups) {
+    Share& lightest = *std::ranges::min_element(shares, {}, &Share::bytes);
+    lightest.indices.insert(lightest.indices.end(), group.indices.begin(), group.indices.end());
+    lightest.bytes += group.bytes;
+  }
+  return shares;
+}
+
+}  // namespace
+
+std::vector<Raster> RasterizeAll(std::span<const Artwork* const> arts) {
+  std::vector<std::optional<Raster>> rasters(arts.size());
+  for (const Artwork* art : arts) {
+    if (art->picture) art->picture->NativeSize();  // Parsed here, so that a worker only draws.
+  }
+
+  std::exception_ptr failure;
+  std::mutex failureLock;
+  const auto draw = [&](const std::vector<size_t>& indices) {
+    try {
+      for (const size_t i : indices) rasters[i] = arts[i]->Rasterize();
+    } catch (...) {
+      const std::lock_guard lock(failureLock);
+      if (!failure) failure = std::current_exception();
+    }
+  };
+  {
+    std::vector<std::jthread> workers;
+    for (const Share& share : SharesOfPictures(arts)) workers.emplace_back(draw, share.indices);
+    std::vector<size_t> rest;
+    for (size_t i = 0; i < arts.size(); ++i) {
+      if (!arts[i]->picture) rest.push_back(i);
+    }
+    draw(rest);
+  }
+  if (failure) std::rethrow_exception(failure);
+
+  std::vector<Raster> drawn;
+  drawn.reserve(arts.size());
+  for (std::optional<Raster>& raster : rasters) drawn.push_back(std::move(*raster));
+  return drawn;
+}
