@@ -1,5 +1,6 @@
 #include "tests/support/EngineTest.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <filesystem>
@@ -55,9 +56,12 @@ bool EngineTest::RunUntil(const std::function<bool()>& done, float realSeconds) 
   return true;
 }
 
-bool EngineTest::Logged(const std::string& text) {
+bool EngineTest::Logged(const std::string& text) { return TimesLogged(text) > 0; }
+
+int EngineTest::TimesLogged(const std::string& text) {
   const std::lock_guard lock(logMutex_);
-  return testing::Value(lines_, testing::Contains(testing::HasSubstr(text)));
+  return std::ranges::count_if(
+      lines_, [&](const std::string& line) { return line.find(text) != std::string::npos; });
 }
 
 std::vector<std::string> EngineTest::TakeErrors() {

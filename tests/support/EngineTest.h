@@ -42,8 +42,9 @@ class EngineTest : public testing::Test {
   // For threads and sockets: steps until `done` holds. False after `realSeconds` on the wall clock.
   [[nodiscard]] bool RunUntil(const std::function<bool()>& done, float realSeconds = 20);
 
-  // Whether any line so far holds `text`.
+  // Whether any line so far holds `text`, and how many do.
   bool Logged(const std::string& text);
+  int TimesLogged(const std::string& text);
   // The errors logged since the last call.
   std::vector<std::string> TakeErrors();
 

@@ -3,6 +3,7 @@
 #include "core/database/SqlData.h"
 #include "core/database/StringUtil.h"
 #include "core/log/Log.h"
+#include "engine/storage/Files.h"
 
 namespace Wendrel::Core {
 namespace {
@@ -28,11 +29,16 @@ Cell CellFor(const SqlValue& value) {
   return std::visit([](const auto& held) { return Cell(held); }, value);
 }
 
-// A failure gives a tagged warning, and false or null.
+// A failure gives a tagged warning, and false or null. A full or read-only disk is told of once
+// in a run, however many statements it fails.
 template <class Action>
 auto Attempt(std::string_view tag, Action action) -> decltype(action()) {
   try {
     return action();
+  } catch (const SqliteError& error) {
+    if (!error.IsFullOrReadOnly() || Files::IsFirstComplaintOfFullOrReadOnly())
+      Log::w(tag, error.what());
+    return {};
   } catch (const std::exception& error) {
     Log::w(tag, error.what());
     return {};
@@ -43,7 +49,7 @@ auto Attempt(std::string_view tag, Action action) -> decltype(action()) {
 
 SqliteCommand& SqlData::Prepare(const SqlStatement& statement) {
   ReleaseCommand();
-  if (!SqlConnection) throw std::runtime_error("the database is not open");
+  if (!SqlConnection) throw SqliteError::NotOpen();
   return SqlCommand.emplace(SqlConnection->Prepare(statement));
 }
 

@@ -32,6 +32,13 @@ SqliteError::SqliteError(int code) : SqliteError(code, sqlite3_errstr(code)) {}
 
 bool SqliteError::IsDamage() const { return code_ == SQLITE_CORRUPT || code_ == SQLITE_NOTADB; }
 
+SqliteError SqliteError::NotOpen() { return {SQLITE_CANTOPEN, "the database is not open"}; }
+
+bool SqliteError::IsFullOrReadOnly() const {
+  const int primary = code_ & 0xff;  // Without the extended code's detail.
+  return primary == SQLITE_FULL || primary == SQLITE_READONLY || primary == SQLITE_CANTOPEN;
+}
+
 SqliteCommand::SqliteCommand(sqlite3* connection, const SqlStatement& statement)
     : statement_(nullptr, sqlite3_finalize) {
   sqlite3_stmt* prepared = nullptr;

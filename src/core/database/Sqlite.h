@@ -26,9 +26,13 @@ class SqliteError : public std::runtime_error {
  public:
   explicit SqliteError(int code);
   SqliteError(int code, const std::string& message) : runtime_error(message), code_(code) {}
+  // For a statement after opening failed, which the disk is to blame for.
+  static SqliteError NotOpen();
 
   // Whether the file itself is at fault, rather than the disk or the statement.
   bool IsDamage() const;
+  // Whether the disk is full or the folder cannot be written, which is no fault of the file.
+  bool IsFullOrReadOnly() const;
 
  private:
   int code_;

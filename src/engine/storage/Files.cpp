@@ -95,8 +95,10 @@ bool SetAside(const std::string& path) {
   return !error;
 }
 
+bool IsFirstComplaintOfFullOrReadOnly() { return !RunState<Complaint>().made.exchange(true); }
+
 void ReportWriteFailure(const std::system_error& error) {
-  if (IsFullOrReadOnly(error.code()) && RunState<Complaint>().made.exchange(true)) return;
+  if (IsFullOrReadOnly(error.code()) && !IsFirstComplaintOfFullOrReadOnly()) return;
   Debug::Warning("Cannot save: {}", error.what());
 }
 

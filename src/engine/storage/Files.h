@@ -24,5 +24,7 @@ bool SetAside(const std::string& path);
 
 // Logs a warning. That the disk is full or read-only is said only once in a run.
 void ReportWriteFailure(const std::system_error& error);
+// True only the first time in a run: whoever finds the disk full or read-only first says so.
+bool IsFirstComplaintOfFullOrReadOnly();
 
 }  // namespace Files

@@ -80,12 +80,14 @@ TEST_F(SqlMgrTest, ADamagedFileIsSetAsideAndANewOneWorks) {
   }
 }
 
-TEST_F(SqlMgrTest, WithoutAFolderValuesLastForTheRun) {
+TEST_F(SqlMgrTest, WithoutAFolderValuesLastForTheRunAndTheLogSaysSoOnce) {
   FileUtil::WriteFile("wendrel", "a file in the folder's place");
   Db().Init();
   Db().SetInt("key", 7);
+  Db().SetString("other", "x");
   EXPECT_EQ(Db().GetInt("key", 0), 7);
-  EXPECT_TRUE(Logged("==[SqlData ExecuteNonQuery]==:  "));
+  EXPECT_EQ(TimesLogged("==[SqlData Execute"), 1);
+  EXPECT_TRUE(Logged("the database is not open"));
 }
 
 TEST_F(SqlMgrTest, SelectsOnlyItsOwnColumns) {
