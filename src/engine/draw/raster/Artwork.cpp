@@ -71,6 +71,11 @@ Artwork::Key Artwork::CacheKey() const {
 Raster Artwork::Rasterize() const {
   if (bitmap) return Raster(*bitmap);
   Raster raster(width, height);
+  DrawOnto(raster);
+  return raster;
+}
+
+void Artwork::DrawOnto(Raster& raster) const {
   CairoCanvas canvas(raster);
   cairo_translate(canvas, origin.x, origin.y);
   if (picture) {
@@ -79,5 +84,4 @@ Raster Artwork::Rasterize() const {
     cairo_scale(canvas, scale.x, scale.y);
     text->Draw(canvas);
   }
-  return raster;
 }

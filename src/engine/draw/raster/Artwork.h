@@ -23,6 +23,8 @@ struct Artwork {
   size_t Bytes() const { return size_t(4) * width * height; }
   Vec2 Size() const { return Vec2(width, height); }
   Raster Rasterize() const;
+  // Of a picture or text: draws it onto clear pixels of its own size.
+  void DrawOnto(Raster& raster) const;
 
   // One of these three is set. A cache holds on to the bitmap, whose address is its key.
   const Picture* picture = nullptr;

@@ -1,5 +1,7 @@
 #include "engine/draw/raster/RasterizeAll.h"
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <exception>
 #include <map>
@@ -47,16 +49,28 @@ std::vector<Share> SharesOfPictures(std::span<const Artwork* const> arts) {
 }  // namespace
 
 std::vector<Raster> RasterizeAll(std::span<const Artwork* const> arts) {
+  // The workers' passing needs would otherwise each leave a heap of its own behind, megabytes of
+  // memory that only they could use again. Sharing one costs them little waiting.
+  [[maybe_unused]] static const bool sharedHeap = mallopt(M_ARENA_MAX, 1);
+  // Pixels are found here, so that they come from this thread's heap, to which they will return.
   std::vector<std::optional<Raster>> rasters(arts.size());
-  for (const Artwork* art : arts) {
-    if (art->picture) art->picture->NativeSize();  // Parsed here, so that a worker only draws.
+  for (size_t i = 0; i < arts.size(); ++i) {
+    if (!arts[i]->picture) continue;
+    arts[i]->picture->NativeSize();  // Parsed here, so that a worker only draws.
+    rasters[i].emplace(arts[i]->width, arts[i]->height);
   }
 
   std::exception_ptr failure;
   std::mutex failureLock;
   const auto draw = [&](const std::vector<size_t>& indices) {
     try {
-      for (const size_t i : indices) rasters[i] = arts[i]->Rasterize();
+      for (const size_t i : indices) {
+        if (rasters[i]) {
+          arts[i]->DrawOnto(*rasters[i]);
+        } else {
+          rasters[i] = arts[i]->Rasterize();
+        }
+      }
     } catch (...) {
       const std::lock_guard lock(failureLock);
       if (!failure) failure = std::current_exception();
