@@ -50,4 +50,19 @@ TEST_F(SpriteTest, NewTextUnderAnOldNameIsANewPicture) {
   EXPECT_EQ(PixelAt(Shot(replaced), 50, 90), kBlue);
 }
 
+// A red frame five units wide round a blue middle, stretched to 100 x 50 pixels.
+TEST_F(SpriteTest, ANineSlicedRimKeepsItsWidthWhileTheMiddleStretches) {
+  const Sprite framed =
+      SpriteOf("<path d='M0 0h20v20H0z' fill='red'/><path d='M5 5h10v10H5z' fill='blue'/>");
+  const auto shot = [&](float border) {
+    return Screenshot::Render(FrameOf({{PictureShape{framed, {{0, 0}, {100, 50}}, border}}}));
+  };
+  const Bitmap sliced = shot(5), stretched = shot(0);
+  for (const auto& [x, y] : {std::pair(2, 25), {97, 25}, {50, 2}, {50, 47}})
+    EXPECT_EQ(PixelAt(sliced, x, y), kRed) << x << "," << y;
+  for (const auto& [x, y] : {std::pair(8, 25), {92, 25}, {50, 8}, {50, 25}})
+    EXPECT_EQ(PixelAt(sliced, x, y), kBlue) << x << "," << y;
+  EXPECT_EQ(PixelAt(stretched, 8, 25), kRed);
+}
+
 }  // namespace
