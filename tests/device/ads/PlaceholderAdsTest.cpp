@@ -7,6 +7,7 @@
 #include "sdk/WSDK.h"
 #include "sdk/ads/AdManager.h"
 #include "tests/support/PhoneTest.h"
+#include "ui/localization/Localization.h"
 
 using namespace W_SDK;
 using device::PlaceholderAds;
@@ -65,6 +66,7 @@ TEST_F(PlaceholderAdsTest, AVideoPaysOnceAfterFiveRealSecondsAndTheNextIsReady) 
   PlayVideo();
   RunFor(2.5f);
   EXPECT_TRUE(Label("3"));
+  EXPECT_TRUE(Label(Localization::Get("ad_placeholder")));
   RunFor(2.4f);
   EXPECT_EQ(rewards, 0);
   RunFor(0.2f);
@@ -140,6 +142,7 @@ TEST_F(PlaceholderAdsTest, InterstitialsGoThroughTheCoolDowns) {
   front->ShowInterstitialAd_WaitTime();
   RunFor(3);
   ASSERT_TRUE(IsCardUp());
+  EXPECT_TRUE(Label(Localization::Get("ad_placeholder")));
 
   // The five seconds count anew from the close.
   CloseCard();
