@@ -1,4 +1,5 @@
 #include "core/events/EventCenter.h"
+#include "dev/testing/CosTest.h"
 #include "dev/testing/TestPanel.h"
 #include "tests/game/ScreenTest.h"
 
@@ -21,6 +22,11 @@ TEST_F(TestPanels, AreReachedFromTheDeveloperPanel) {
       "key back\n tap 100,410\n wait 0.1\n tap 100,275\n wait 0.1\n tap IsNotificationOpen\n wait "
       "0.5");
   EXPECT_TRUE(TextOf("SdkTest/panel/result").starts_with("通知"));
+}
+
+TEST_F(TestPanels, TheCloudSavesPanelIsReachedFromTheDeveloperPanelToo) {
+  Play("key back\n tap 100,410\n wait 0.1\n tap 100,208\n wait 0.5");
+  EXPECT_TRUE(Scene::FindComponent<CosTest>());
 }
 
 TEST_F(TestPanels, ARewardIsReportedOnlyWhenItIsEarned) {
