@@ -32,7 +32,11 @@ class ArtworkCache {
     std::vector<Raster> rasters = RasterizeAll(missing);
     for (size_t i = 0; i < missing.size(); ++i) {
       const Artwork& art = *missing[i];
-      const auto make = [&] { return Entry{convert(std::move(rasters[i])), art.bitmap}; };
+      // Each raster goes as soon as it has been converted, to keep the peak of memory low.
+      const auto make = [&] {
+        Raster raster = std::move(rasters[i]);
+        return Entry{convert(std::move(raster)), art.bitmap};
+      };
       entries_.Get(art.CacheKey(), art.Bytes() + kEntryOverhead, make);
     }
   }
