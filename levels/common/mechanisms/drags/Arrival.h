@@ -1,0 +1,38 @@
+#pragma once
+
+#include "engine/motion/Tween.h"
+#include "game/interaction/DragUI.h"
+
+// The drag-to-target check, from which every "drag it to its place" level is built. Each thing
+// that must arrive has a done flag; a test runs at some moment (every frame, a drag step, a drop,
+// a tap or a contact); the first time it holds, the level switches the drag off, puts the thing in
+// place, shows the result and answers. A drag that has not arrived is never wrong by itself.
+//
+// Reaches are plane distances in world units, as Distance measures them.
+
+// Sets `isDone` the first time that `holds` is true, and says whether it did just now.
+inline bool Arrives(bool& isDone, bool holds) {
+  if (isDone || !holds) return false;
+  isDone = true;
+  return true;
+}
+
+// Arriving: at most `reach` apart.
+inline bool Within(const SceneObject* moved, const SceneObject* target, float reach) {
+  return Distance(moved, target) <= reach;
+}
+// Taking away: more than `reach` apart.
+inline bool Beyond(const SceneObject* moved, const SceneObject* target, float reach) {
+  return Distance(moved, target) > reach;
+}
+
+// Glides to where the target is when it starts.
+inline Tween GlideTo(SceneObject* moved, const SceneObject* target, float seconds) {
+  return tween::Move(moved, target->Position(), seconds);
+}
+
+// Sits on the target's origin as its child, and so moves with it from then on.
+inline void SeatOn(SceneObject* moved, SceneObject* target) {
+  moved->node()->SetParent(target->node());
+  moved->SetLocalPosition({0, 0});
+}
