@@ -5,6 +5,7 @@
 
 #include "device/ControlTips.h"
 #include "device/Device.h"
+#include "engine/base/LogFile.h"
 #include "engine/base/LogPrinter.h"
 #include "engine/host/ScreenSize.h"
 #include "engine/resources/ResourceFolder.h"
@@ -17,6 +18,7 @@ namespace fs = std::filesystem;
 
 constexpr int kFailed = 1;
 constexpr int kBadUsage = 2;
+constexpr const char* kLogFile = "log.txt";  // In the data folder.
 
 fs::path DefaultDataDir() {
   const char* data = std::getenv("XDG_DATA_HOME");
@@ -39,7 +41,7 @@ void DeclareOptions(CLI::App& app, HostSettings& settings, bool& verbose) {
       ->type_name("WxH");
   app.add_flag("--offline", settings.offline, "Flight mode: nothing is sent or fetched");
   app.add_flag("--developer", settings.developer, "Run as a developer build");
-  app.add_flag("--verbose", verbose, "Show the log's info lines too");
+  app.add_flag("--verbose", verbose, "Show the whole log here, not only its errors");
 }
 
 // Adds what does not come from the options.
@@ -69,8 +71,10 @@ int main(int argc, char** argv) {
   DeclareOptions(app, settings, verbose);
   try {
     app.parse(argc, argv);
-    const LogPrinter log(verbose);
-    return RunInWindow(Completed(settings), Boot, device::ControlTip);
+    const HostSettings host = Completed(settings);
+    const LogPrinter printer(verbose ? LogLevel::Info : LogLevel::Error);
+    const LogFile file(fs::path(host.dataDir) / kLogFile);
+    return RunInWindow(host, Boot, device::ControlTip);
   } catch (const CLI::CallForHelp& help) {
     return app.exit(help);
   } catch (const CLI::ParseError& error) {

@@ -1,5 +1,6 @@
 #include <filesystem>
 
+#include "engine/storage/Files.h"
 #include "tests/support/EngineTest.h"
 #include "tools/process/VirtualDisplay.h"
 
@@ -50,7 +51,15 @@ TEST_F(SidewaysTest, OpensItsWindowAndEndsCleanlyOnSigterm) {
   ASSERT_EQ(Process(display.On("xdotool search --sync --onlyvisible --name Sideways")).Wait(), 0)
       << game.Output();
   EXPECT_EQ(game.Terminate(), 0);
-  EXPECT_THAT(game.Output(), testing::Not(HasSubstr("error: ")));
+  EXPECT_EQ(game.Output(), "");
+  EXPECT_THAT(Files::Read(scratch.Path() + "/data/log.txt").value_or(""), HasSubstr(" info: "));
+}
+
+TEST_F(SidewaysTest, VerboseShowsTheWholeLogToo) {
+  const VirtualDisplay display;
+  Process game(display.On(Command("--verbose")));
+  ASSERT_TRUE(game.WaitFor("info: "));
+  EXPECT_EQ(game.Terminate(), 0);
 }
 
 }  // namespace

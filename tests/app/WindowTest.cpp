@@ -53,8 +53,11 @@ TEST_F(WindowTest, TheMouseMakesFingers) {
         {"mousemove 180 320 click 4", "fingers 350,640 370,640."},
         {"", "fingers 330,640 390,640."},
         {"", "fingers."},
-        {"keydown ctrl mousedown 1 mousemove 180 270 mouseup 1 keyup ctrl",
-         "fingers 300,640 420,640."}});
+        {"keydown ctrl mousedown 1", "fingers 420,640 300,640."},
+        {"mousemove 165 320", "fingers 390,640 330,640."},
+        {"mousemove 150 320", "fingers 370,640 350,640."},
+        {"mousemove 220 270", "fingers 500,740 220,540."},
+        {"mouseup 1 keyup ctrl", "fingers."}});
 }
 
 TEST_F(WindowTest, KeysAndTheStripWorkThePhone) {

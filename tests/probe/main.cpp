@@ -74,7 +74,7 @@ REGISTER_COMPONENT(Probe);
 
 int main(int argc, char** argv) {
   if (argc != 3) return 2;
-  const LogPrinter log(true);
+  const LogPrinter log(LogLevel::Info);
   return RunInWindow({.dataDir = argv[2], .resourceDir = argv[1], .offline = true},
                      [](Engine&) { Template::Parse(kScene).Instantiate(); });
 }

@@ -4,7 +4,8 @@
 #include <utility>
 
 LogWatch::LogWatch(bool showInfo)
-    : printer_(showInfo), listener_([this](LogLevel level, const std::string& line) {
+    : printer_(showInfo ? LogLevel::Info : LogLevel::Warning),
+      listener_([this](LogLevel level, const std::string& line) {
         const std::lock_guard lock(mutex_);
         if (level == LogLevel::Error && !firstError_) firstError_ = line;
       }) {}

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/controls/PointerDispatch.h"
 #include "engine/host/Host.h"
@@ -57,9 +58,18 @@ void InputField::ActivateInputField() {
   Host::Current().BeginTextInput(LocalToScreen(this).Bounds(OwnRect()));
 }
 
+void InputField::SelectAll() {
+  ActivateInputField();
+  if (!IsFocused()) return;
+  AdoptWrittenText();
+  caret_ = 0;
+  selectionEnd_ = text.size();
+}
+
 void InputField::DeactivateInputField() {
   if (!IsFocused()) return;
   InputState::Current().textFocus = nullptr;
+  selectionEnd_.reset();
   composition_.clear();
   Host::Current().EndTextInput();
 }
@@ -68,6 +78,7 @@ void InputField::OnPointer(const PointerEvent& event) {
   if (event.type != PointerEventType::Click) return;
   ActivateInputField();
   if (!IsFocused() || !composition_.empty() || text != knownText_) return;
+  selectionEnd_.reset();
   const Vec2 point = LocalToScreen(textComponent).Inverse().Point(event.position);
   caret_ = firstShown_ + textComponent->Layout()->OffsetAt(point - textComponent->LayoutOrigin());
 }
@@ -77,6 +88,8 @@ void InputField::Start() {
   textComponent->truncate = textComponent->richText = false;
   caretMark_ = Node::Create("caret", textComponent->node(), false)->Add<Image>();
   caretMark_->raycastTarget = false;
+  selectionMark_ = Node::Create("selection", textComponent->node(), false)->Add<Image>();
+  selectionMark_->raycastTarget = false;
   LateUpdate();
 }
 
@@ -95,6 +108,7 @@ void InputField::LateUpdate() {
   AdoptWrittenText();
   ShowText();
   ShowCaret();
+  ShowSelection();
 }
 
 void InputField::OnDisable() { DeactivateInputField(); }
@@ -103,16 +117,26 @@ void InputField::AdoptWrittenText() {
   if (text == knownText_) return;
   knownText_ = text;
   caret_ = text.size();
+  selectionEnd_.reset();
 }
 
 void InputField::Apply(const TextEdit& edit) {
   blinkStart_ = Time::RealtimeSinceStartup();
   if (edit.kind == TextEdit::Kind::Insert) return Insert(edit.text);
   if (edit.kind == TextEdit::Kind::Compose) {
+    if (!edit.text.empty()) EraseSelection();
     composition_ = edit.text;
     return;
   }
   if (!composition_.empty()) return;  // The keys are the input method's.
+  if ((edit.key == Key::Backspace || edit.key == Key::Delete) && EraseSelection()) return;
+  if (selectionEnd_ && (edit.key == Key::Left || edit.key == Key::Right)) {
+    // An arrow only ends the selection, at its side.
+    const size_t end = std::exchange(selectionEnd_, std::nullopt).value();
+    caret_ = edit.key == Key::Left ? std::min(caret_, end) : std::max(caret_, end);
+    return;
+  }
+  if (edit.key != Key::Enter) selectionEnd_.reset();
   switch (edit.key) {
     case Key::Left:
       caret_ = Utf8::Previous(text, caret_);
@@ -146,6 +170,7 @@ void InputField::Apply(const TextEdit& edit) {
 
 void InputField::Insert(const std::string& typed) {
   composition_.clear();
+  EraseSelection();
   std::string accepted = typed;
   std::erase_if(accepted, IsControl);
   while (characterLimit > 0 && !accepted.empty() &&
@@ -159,6 +184,13 @@ void InputField::Insert(const std::string& typed) {
 void InputField::Erase(size_t begin, size_t end) {
   knownText_ = text.erase(begin, end - begin);
   caret_ = begin;
+}
+
+bool InputField::EraseSelection() {
+  if (!selectionEnd_) return false;
+  const size_t end = std::exchange(selectionEnd_, std::nullopt).value();
+  Erase(std::min(caret_, end), std::max(caret_, end));
+  return true;
 }
 
 void InputField::ShowText() {
@@ -179,4 +211,19 @@ void InputField::ShowCaret() {
     caretMark_->color = textComponent->color;
   }
   caretMark_->SetActive(IsFocused() && blink < kBlinkSeconds / 2);
+}
+
+// A tint of the text's colour behind the selected characters.
+void InputField::ShowSelection() {
+  constexpr float kTint = 0.25f;
+  const bool shown = IsFocused() && selectionEnd_ && *selectionEnd_ != caret_;
+  selectionMark_->SetActive(shown);
+  if (!shown) return;
+  const size_t begin = std::min(caret_, *selectionEnd_), end = std::max(caret_, *selectionEnd_);
+  const size_t first = std::clamp(begin, firstShown_, firstShown_ + textComponent->text.size());
+  const size_t last = std::clamp(end, firstShown_, firstShown_ + textComponent->text.size());
+  const Rect place = textComponent->Layout()->BoundsOf(first - firstShown_, last - firstShown_);
+  selectionMark_->SetSize(place.Size());
+  selectionMark_->SetLocalPosition(textComponent->LayoutOrigin() + place.Centre());
+  selectionMark_->color = textComponent->color.WithAlpha(kTint);
 }

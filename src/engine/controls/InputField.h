@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "engine/controls/Button.h"
@@ -15,6 +16,8 @@ class InputField : public Selectable {
   bool IsFocused() const { return Focused() == this; }
   void ActivateInputField();
   void DeactivateInputField();
+  // Takes the focus with all of the text selected, so that what is typed next replaces it.
+  void SelectAll();
 
   void OnPointer(const PointerEvent& event) override;
   void Start() override;
@@ -29,20 +32,24 @@ class InputField : public Selectable {
   Event<> onSubmit;                  // Enter was pressed.
 
   SCENE_FIELDS(text, textComponent, placeholder, characterLimit, onSubmit);
-  SCENE_METHODS(ActivateInputField, DeactivateInputField);
+  SCENE_METHODS(ActivateInputField, DeactivateInputField, SelectAll);
 
  private:
   void AdoptWrittenText();
   void Apply(const TextEdit& edit);
   void Insert(const std::string& typed);
   void Erase(size_t begin, size_t end);
+  // Erases the selection; false if there was none.
+  bool EraseSelection();
   void ShowText();
   void ShowCaret();
+  void ShowSelection();
 
   std::string knownText_;    // What `text` was when `caret_` was last right.
   std::string composition_;  // What an input method has not finished. It shows at the caret.
   size_t caret_ = 0;         // Offsets are bytes.
+  std::optional<size_t> selectionEnd_;  // The selection runs from the caret to here.
   size_t firstShown_ = 0;
   double blinkStart_ = 0;
-  Ref<Graphic> caretMark_;
+  Ref<Graphic> caretMark_, selectionMark_;
 };

@@ -42,6 +42,31 @@ TEST_F(InputFieldTest, EditsWholeCharactersAtTheCaretWithinTheLimit) {
   EXPECT_TRUE(field->placeholder->Enabled());
 }
 
+TEST_F(InputFieldTest, WhatIsTypedOverASelectionReplacesIt) {
+  const struct {
+    std::function<void()> edit;
+    const char* text;
+  } cases[] = {{[this] { Type("7"); }, "7"},
+               {[this] { Press({Key::Backspace}); }, ""},
+               {[this] {
+                  Press({Key::Right, Key::Backspace});
+                },
+                "1"},
+               {[this] { Tap(kSpot + Vec2(90, 0)), Type("5"); }, "125"}};
+  for (const auto& [edit, text] : cases) {
+    field->text = "12";
+    Step();
+    field->DeactivateInputField();
+    field->SelectAll();
+    Step();
+    EXPECT_TRUE(field->IsFocused());
+    EXPECT_TRUE(label->node()->Find("selection")->ActiveInHierarchy());
+    edit();
+    EXPECT_EQ(field->text, text);
+    EXPECT_FALSE(label->node()->Find("selection")->ActiveInHierarchy());
+  }
+}
+
 TEST_F(InputFieldTest, ACompositionShowsButCountsOnlyWhenFinished) {
   Type("1");
   InputFeed::Compose("か");
@@ -62,9 +87,9 @@ TEST_F(InputFieldTest, LongTextStaysInsideAndFollowsTheCaret) {
   EXPECT_THAT(label->text, testing::StartsWith("start"));
   EXPECT_LT(Caret()->Position().x, kSpot.x - 70);
 
-  EXPECT_TRUE(Caret()->ActiveSelf());
+  EXPECT_TRUE(Caret()->ActiveInHierarchy());
   RunFor(0.7f);
-  EXPECT_FALSE(Caret()->ActiveSelf());
+  EXPECT_FALSE(Caret()->ActiveInHierarchy());
 }
 
 TEST_F(InputFieldTest, TheFocusEndsWithoutTheGameSeeingTheKey) {

@@ -51,6 +51,20 @@ TEST_F(StandInPhoneTest, TheWheelPinchesSmoothlyCloseToThePointerAndNeverClicks)
   }
 }
 
+TEST_F(StandInPhoneTest, AMousePinchShowsBothFingersAndLiftsThemWithoutAClick) {
+  Listen(Box("tree", {300, 500}, 300));
+  phone.MouseDown({300, 500}, true);
+  phone.MouseMove({250, 500});
+  Frames(3);
+  EXPECT_THAT(phone.FingerMarks(), testing::ElementsAre(Vec2(310, 500), Vec2(290, 500)));
+  ASSERT_EQ(Input::Touches().size(), 2u);
+  phone.MouseUp();
+  Frames(3);
+  EXPECT_TRUE(phone.FingerMarks().empty());
+  EXPECT_TRUE(Input::Touches().empty());
+  EXPECT_THAT(Heard(), testing::Not(testing::HasSubstr("click")));
+}
+
 TEST_F(StandInPhoneTest, TheBriefestPressMovesThePhoneFarEnoughAtAnyFrameRate) {
   const std::pair<Control, bool (*)(Vec3)> cases[] = {
       {Control::Shake, [](Vec3 a) { return glm::dot(a, a) >= 12; }},

@@ -10,5 +10,7 @@ void TimeOfDayLevel::Start() {
 void TimeOfDayLevel::CompareWith(int hour, int minute, const InputField* minutesField) {
   const bool matches = NumberText::ParseInt(inputField_Hours->text) == hour &&
                        NumberText::ParseInt(minutesField->text) == minute;
-  matches ? RightAnswer() : WrongAnswer();
+  if (matches) return RightAnswer();
+  WrongAnswer();
+  inputField_Hours->SelectAll();  // The answer is typed again from its start.
 }

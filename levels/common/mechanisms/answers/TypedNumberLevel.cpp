@@ -7,6 +7,9 @@ void TypedNumberLevel::Start() {
   btOK->onClick.AddListener(this, [this] { CheckAnswer(); });
 }
 
+// A wrong answer stays selected in its field, so that the next one is typed over it.
 void TypedNumberLevel::CheckAnswer() {
-  NumberText::ParseInt(inputField->text) == resultAnswer ? RightAnswer() : WrongAnswer();
+  if (NumberText::ParseInt(inputField->text) == resultAnswer) return RightAnswer();
+  WrongAnswer();
+  inputField->SelectAll();
 }

@@ -21,7 +21,8 @@ void PointerEvents::Handle(const SDL_Event& event) {
     case SDL_MOUSEBUTTONUP:
       if (event.button.button != SDL_BUTTON_LEFT) return;
       ReleaseStrip();
-      return phone_.MouseUp();
+      phone_.MouseUp();
+      return ShowPointer();
     case SDL_MOUSEWHEEL:
       return OnWheel(event.wheel);
     case SDL_FINGERDOWN:
@@ -36,9 +37,16 @@ void PointerEvents::OnButtonDown(const SDL_MouseButtonEvent& event) {
   const std::optional<Vec2> onScreen = OnScreen(point);
   if (event.button == SDL_BUTTON_LEFT) {
     onScreen ? phone_.MouseDown(*onScreen, controlKeyHeld_) : PressStrip(point);
+    ShowPointer();
   } else if (event.button == SDL_BUTTON_RIGHT && onScreen) {
     phone_.ToggleFinger(*onScreen);
   }
+}
+
+// A pinch's two marks stand for the mouse while it lasts; the pointer between them would only
+// hide what they press.
+void PointerEvents::ShowPointer() const {
+  SDL_ShowCursor(phone_.IsPinching() ? SDL_DISABLE : SDL_ENABLE);
 }
 
 void PointerEvents::OnMotion(const SDL_MouseMotionEvent& event) {

@@ -20,6 +20,7 @@ class PointerEvents {
   void OnWheel(const SDL_MouseWheelEvent& event);
   void OnTouch(const SDL_TouchFingerEvent& event);
   int FreeFingerId() const;
+  void ShowPointer() const;
 
   // These take a point of the window.
   std::optional<Vec2> OnScreen(Vec2 point) const;

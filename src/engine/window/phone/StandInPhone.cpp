@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <utility>
 
 #include "engine/audio/Audio.h"
@@ -58,9 +59,15 @@ void StandInPhone::MouseDown(Vec2 point, bool pinch) {
   const std::optional<Control> chosen = std::exchange(nextClick_, std::nullopt);
   if (chosen == Control::LeaveFinger) return ToggleFinger(point);
   pinch_.Stop();
-  drag_ = pinch || chosen == Control::Pinch ? Drag::Pinch : Drag::Finger;
-  dragStart_ = dragLast_ = point;
-  if (drag_ == Drag::Finger) InputFeed::FingerDown(kMouseFinger, point);
+  if (pinch || chosen == Control::Pinch) {
+    drag_ = Drag::Pinch;
+    mirrored_.emplace(point);
+    int fingerId = kFirstPinchFinger;
+    for (const Vec2 finger : mirrored_->Points()) InputFeed::FingerDown(fingerId++, finger);
+    return;
+  }
+  drag_ = Drag::Finger;
+  InputFeed::FingerDown(kMouseFinger, point);
 }
 
 bool StandInPhone::IsStrayClick(Vec2 point) const {
@@ -70,13 +77,24 @@ bool StandInPhone::IsStrayClick(Vec2 point) const {
 }
 
 void StandInPhone::MouseMove(Vec2 point) {
-  const Vec2 moved = point - std::exchange(dragLast_, point);
   if (drag_ == Drag::Finger) InputFeed::FingerMove(kMouseFinger, point);
-  if (drag_ == Drag::Pinch) pinch_.Spread(dragStart_, moved.x + moved.y);
+  if (drag_ != Drag::Pinch) return;
+  mirrored_->Follow(point);
+  int fingerId = kFirstPinchFinger;
+  for (const Vec2 finger : mirrored_->Points()) InputFeed::FingerMove(fingerId++, finger);
 }
 
 void StandInPhone::MouseUp() {
-  if (std::exchange(drag_, Drag::None) == Drag::Finger) InputFeed::FingerUp(kMouseFinger);
+  const Drag ended = std::exchange(drag_, Drag::None);
+  if (ended == Drag::Finger) InputFeed::FingerUp(kMouseFinger);
+  if (ended == Drag::Pinch) LiftMirroredFingers();
+}
+
+// Without a click, as the wheel's pinch: two fingers that part again are not a tap.
+void StandInPhone::LiftMirroredFingers() {
+  InputFeed::FingerCancel(kFirstPinchFinger);
+  InputFeed::FingerCancel(kFirstPinchFinger + 1);
+  mirrored_.reset();
 }
 
 void StandInPhone::ToggleFinger(Vec2 point) {
@@ -107,7 +125,9 @@ void StandInPhone::TurnWheel(Vec2 point, float notches) {
 void StandInPhone::Vibrate() { vibrationSeconds_ = kVibrationSeconds; }
 
 void StandInPhone::LetGo() {
-  if (std::exchange(drag_, Drag::None) == Drag::Finger) InputFeed::FingerCancel(kMouseFinger);
+  const Drag ended = std::exchange(drag_, Drag::None);
+  if (ended == Drag::Finger) InputFeed::FingerCancel(kMouseFinger);
+  if (ended == Drag::Pinch) LiftMirroredFingers();
   for (const auto& [fingerId, mark] : leftFingers_) InputFeed::FingerCancel(fingerId);
   leftFingers_.clear();
   pinch_.Stop();
@@ -133,6 +153,7 @@ PhoneStatus StandInPhone::Status() const {
 
 std::vector<Vec2> StandInPhone::FingerMarks() const {
   std::vector<Vec2> marks = pinch_.Points();
+  if (mirrored_) std::ranges::copy(mirrored_->Points(), std::back_inserter(marks));
   for (const auto& [fingerId, mark] : leftFingers_) marks.push_back(mark.Point());
   return marks;
 }

@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/window/phone/MirroredFingers.h"
 #include "engine/window/phone/PhoneMotion.h"
 #include "engine/window/phone/PinchFingers.h"
 #include "engine/window/phone/Spot.h"
@@ -31,11 +32,12 @@ class StandInPhone {
   void PointAt(std::optional<Control> control) { pointedAt_ = control; }
   std::optional<Control> PointedAt() const { return pointedAt_; }
 
-  // The left button: a finger, or with `pinch` two that part as the mouse goes up or right. The
-  // second half of a double click is dropped if the first has taken its button away.
+  // The left button: a finger, or with `pinch` the two of a MirroredFingers. The second half of a
+  // double click is dropped if the first has taken its button away.
   void MouseDown(Vec2 point, bool pinch = false);
   void MouseMove(Vec2 point);
   void MouseUp();
+  bool IsPinching() const { return mirrored_.has_value(); }
   // Leaves a finger down at `point`, or lifts the one that was left there. It also lifts once
   // its level is gone or covered, as a real one would.
   void ToggleFinger(Vec2 point);
@@ -61,12 +63,13 @@ class StandInPhone {
 
   bool IsStrayClick(Vec2 point) const;
   void LiftLostFingers();
+  void LiftMirroredFingers();
 
   ControlSet held_;
   std::optional<Control> pointedAt_;
   std::optional<Control> nextClick_;  // Pinch or LeaveFinger.
   Drag drag_ = Drag::None;
-  Vec2 dragStart_{0}, dragLast_{0};
+  std::optional<MirroredFingers> mirrored_;  // While the mouse pinches.
   std::optional<Spot> lastPress_;
   float secondsSincePress_ = 0;
   std::map<int, Spot> leftFingers_;  // By finger id.
