@@ -36,3 +36,12 @@ inline void SeatOn(SceneObject* moved, SceneObject* target) {
   moved->node()->SetParent(target->node());
   moved->SetLocalPosition({0, 0});
 }
+
+// Glides onto the target and then rides on it as its child, where it stopped; then runs `then`.
+inline Tween GlideOnto(SceneObject* moved, SceneObject* target, float seconds,
+                       std::function<void()> then) {
+  return GlideTo(moved, target, seconds).Then([moved, target, then = std::move(then)] {
+    moved->node()->SetParent(target->node());
+    then();
+  });
+}

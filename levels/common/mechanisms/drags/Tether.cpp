@@ -1,0 +1,3 @@
+#include "levels/common/mechanisms/drags/Tether.h"
+
+REGISTER_COMPONENT(Tether);
