@@ -76,6 +76,8 @@ void GameView01::CreateLevel(int id, const std::string& name) {
   currentLevel = Template::Load("Levels/" + name).Instantiate(m_LevelParent)->Get<BaseLevel>();
   currentLevel->ID = id;
   currentLevel->SetLocalScale(kLevelScale);
+  // The card stays in the middle of the screen, but the title belongs to the top bar.
+  if (currentLevel->txtName) currentLevel->txtName->SetPosition(titleSlot->Position());
   m_UIObj->SetActive(true);
   rewardLuckyGame->InitState();
 }

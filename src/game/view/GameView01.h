@@ -49,6 +49,7 @@ class GameView01 : public Component {
   void OnHandleCompleteLevel();
 
   Ref<Node> m_LevelParent, m_UIObj, hand;
+  Ref<Node> titleSlot;  // In the top bar, which keeps to the top of a tall screen.
   Ref<Text> m_HitText;  // The number of keys.
   Ref<RewardLuckyGame> rewardLuckyGame;
   int nowLevel = 0;
@@ -56,6 +57,6 @@ class GameView01 : public Component {
   Subscription pendingLevel_;
 
   SCENE_FIELDS(m_LevelParent, m_UIObj, m_HitText, hand, BoundTop, BoundBottom, BoundLeft,
-               BoundRight, rewardLuckyGame);
+               BoundRight, rewardLuckyGame, titleSlot);
   SCENE_METHODS(Btn_Hint, Btn_Skip, Btn_Reset, Btn_Pause);
 };
