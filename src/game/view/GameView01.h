@@ -29,6 +29,7 @@ class GameView01 : public Component {
 
   // Points at the target for two seconds.
   void ShowHand(const SceneObject* rectTransform);
+  // Points at the count of keys, which pays for a hint.
   void SuggestHint();
   void DisableHand();
 
@@ -44,6 +45,8 @@ class GameView01 : public Component {
  private:
   void RemoveLevel();
   void CreateLevel(int id, const std::string& name);
+  // Puts the hand's fingertip there for two seconds.
+  void PointAt(Vec2 world);
   void BuyHint(int price);
   void ShowKeyCount();
   void OnHandleCompleteLevel();
