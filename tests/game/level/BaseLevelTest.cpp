@@ -75,6 +75,22 @@ TEST_F(BaseLevelTest, MarksAppearAtTheFingerButTheRightOneNeverOffTheCard) {
   }
 }
 
+TEST_F(BaseLevelTest, TheRightMarkStandsClearOfTheLabelThatWasTapped) {
+  Play("tap inputField\n type 8\n tap btOK\n wait 0.3\n expect solved=0");
+  const Node* label = Scene::Find("btOK/label");
+  const Rect ok = LocalToScreen(label).Bounds(label->OwnRect());
+  for (const DrawItem& item : game.engine().Draw().items) {
+    const auto* picture = std::get_if<PictureShape>(&item.shape);
+    if (!picture || picture->sprite.Path() != "marks/right") continue;
+    const Rect mark = item.toScreen.Bounds(picture->rect);
+    EXPECT_TRUE(mark.Intersection(ok).IsEmpty());
+    EXPECT_GT(mark.max.x, ok.Centre().x);  // Still by the button.
+    EXPECT_LT(mark.min.x, ok.Centre().x);
+    return;
+  }
+  FAIL() << "no right mark";
+}
+
 TEST_F(BaseLevelTest, TheHandSuggestsEagerlyUntilTheFirstHintAndThenCalmly) {
   GameViewMgr::View()->Btn_Reset();
   EXPECT_THAT(SecondsWithTheHand(14), ElementsAre(6, 7, 12, 13));
