@@ -1,6 +1,7 @@
 #include "ui/localization/RightToLeft.h"
 
 #include "engine/widgets/Image.h"
+#include "engine/widgets/Text.h"
 #include "ui/localization/Localization.h"
 
 REGISTER_COMPONENT(RightToLeft);
@@ -9,7 +10,17 @@ namespace {
 
 float Across(float fraction) { return 1 - fraction; }
 
-// Its place about the middle of its parent. Doing it twice puts it back.
+template <class T>
+void Exchange(T& value, T one, T other) {
+  if (value == one) {
+    value = other;
+  } else if (value == other) {
+    value = one;
+  }
+}
+
+// Its place about the middle of its parent, and the side that its fill or its text starts from.
+// Doing it twice puts it back.
 void MirrorPlace(Node* node) {
   RectTransform& rect = node->rect;
   const float anchorMin = rect.anchorMin.x;
@@ -17,13 +28,9 @@ void MirrorPlace(Node* node) {
   rect.anchorMax.x = Across(anchorMin);
   rect.pivot.x = Across(rect.pivot.x);
   rect.anchoredPosition.x = -rect.anchoredPosition.x;
-  Image* image = node->Get<Image>();
-  if (!image) return;
-  if (image->fillMethod == FillMethod::Left) {
-    image->fillMethod = FillMethod::Right;
-  } else if (image->fillMethod == FillMethod::Right) {
-    image->fillMethod = FillMethod::Left;
-  }
+  if (Image* image = node->Get<Image>())
+    Exchange(image->fillMethod, FillMethod::Left, FillMethod::Right);
+  if (Text* label = node->Get<Text>()) Exchange(label->align, TextAlign::Left, TextAlign::Right);
 }
 
 }  // namespace

@@ -86,6 +86,7 @@ TEST_F(RightToLeftTest, TheRowsOfThePausePopupAndTheRewardBarAreMirrored) {
   Play("tap Play\n wait 1\n tap Level1\n wait 1\n tap Pause\n wait 1");
   EXPECT_GT(X("Sound/icon"), X("Sound/imgSound"));
   EXPECT_GT(X("Home/icon"), X("Home/label"));
+  EXPECT_EQ(Scene::Find("Sound/label")->Get<Text>()->align, TextAlign::Right);  // By its icon.
   Play("tap Resume\n wait 1");
 
   GameViewMgr::View()->currentLevel->RightAnswer();
