@@ -1,6 +1,7 @@
 #include "engine/host/Application.h"
 
 #include "engine/base/RunState.h"
+#include "engine/host/ScreenSize.h"
 
 namespace Application {
 namespace {
@@ -16,6 +17,7 @@ const std::string& PersistentDataPath() { return Host::Current().settings.dataDi
 RuntimePlatform Platform() { return Host::Current().settings.platform; }
 SystemLanguage Language() { return Host::Current().settings.language; }
 Vec2 ScreenSize() { return Host::Current().settings.screenSize; }
+Rect SafeArea() { return SafeAreaOf(ScreenSize()); }
 
 void Quit(int exitCode) {
   if (!QuitRequest()) RunState<Exit>().code = exitCode;

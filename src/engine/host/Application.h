@@ -23,6 +23,8 @@ RuntimePlatform Platform();
 SystemLanguage Language();
 // In screen pixels, which count from the bottom left corner.
 Vec2 ScreenSize();
+// The part of the screen clear of the status bar, the camera and the gesture bar (SafeAreaOf).
+Rect SafeArea();
 
 // Asks the host to end the run after this frame.
 void Quit(int exitCode = 0);

@@ -17,3 +17,10 @@ Vec2 ParseScreenSize(const std::string& text) {
   }
   return Vec2(width, height);
 }
+
+Rect SafeAreaOf(Vec2 screen) {
+  // Shares of the width, as on common phones of 19.5 : 9.
+  constexpr float kTallest = 2, kTopInset = 0.1f, kBottomInset = 0.04f;
+  if (screen.y <= screen.x * kTallest) return {{0, 0}, screen};
+  return {{0, screen.x * kBottomInset}, {screen.x, screen.y - screen.x * kTopInset}};
+}

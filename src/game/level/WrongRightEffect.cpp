@@ -1,10 +1,28 @@
 #include "game/level/WrongRightEffect.h"
 
 #include "engine/scene/FirstInstance.h"
+#include "engine/scene/Scene.h"
+#include "engine/widgets/Text.h"
+#include "game/level/ClearOfLabels.h"
 #include "game/level/Pointer.h"
 #include "game/view/GameViewMgr.h"
 
 REGISTER_COMPONENT(WrongRightEffect);
+
+namespace {
+
+// In the world: every text that shows, such as an OK button's.
+std::vector<Rect> Labels() {
+  std::vector<Rect> labels;
+  for (const Node* node : Scene::ActiveNodes()) {
+    const Text* label = node->Get<Text>();
+    if (label && label->Enabled() && !label->text.empty() && label->color.a > 0)
+      labels.push_back(node->LocalToWorld().Bounds(node->OwnRect()));
+  }
+  return labels;
+}
+
+}  // namespace
 
 WrongRightEffect* WrongRightEffect::Instance() { return FirstInstance<WrongRightEffect>::Get(); }
 
@@ -22,5 +40,7 @@ void WrongRightEffect::Right() {
   Debug::Info("({}, {}) ({}, {}) ({}, {})", point.x, point.y, left.x, left.y, top.x, top.y);
   const Rect card{{left.x, view->BoundBottom->Position().y},
                   {view->BoundRight->Position().x, top.y}};
-  rightEffect->EmitAt(card.Contains(point) ? point : Vec2(0));
+  const float half = rightEffect->LocalToWorld().Direction({rightEffect->size.y / 2, 0}).x;
+  const std::vector<Rect> labels = Labels();
+  rightEffect->EmitAt(ClearOfLabels(card.Contains(point) ? point : Vec2(0), half, labels, card));
 }

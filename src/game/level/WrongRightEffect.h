@@ -9,7 +9,7 @@ class WrongRightEffect : public Component {
 
   void Awake() override;
   void Wrong();
-  // In the middle of the screen if the finger is off the card.
+  // In the middle of the screen if the finger is off the card, and never over a text.
   void Right();
 
   int WrongCount() const { return wrongCount_; }

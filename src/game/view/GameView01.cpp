@@ -76,6 +76,8 @@ void GameView01::CreateLevel(int id, const std::string& name) {
   currentLevel = Template::Load("Levels/" + name).Instantiate(m_LevelParent)->Get<BaseLevel>();
   currentLevel->ID = id;
   currentLevel->SetLocalScale(kLevelScale);
+  // The card stays in the middle of the screen, but the title belongs to the top bar.
+  if (currentLevel->txtName) currentLevel->txtName->SetPosition(titleSlot->Position());
   m_UIObj->SetActive(true);
   rewardLuckyGame->InitState();
 }
@@ -137,13 +139,20 @@ void GameView01::OnHandleCompleteLevel() {
   ReadAheadLevelAfter(DataManager::CurrentLevel());
 }
 
-void GameView01::ShowHand(const SceneObject* rectTransform) {
-  hand->SetActive(true);
-  hand->SetPosition(rectTransform->Position());
-  _disposeHand = After(kHandSeconds, [this] { hand->SetActive(false); });
+void GameView01::ShowHand(const SceneObject* rectTransform) { PointAt(rectTransform->Position()); }
+
+// At the foot of the counter, under its number, which the hand hangs below and leaves readable.
+void GameView01::SuggestHint() {
+  const Node* counter = m_HitText->node()->Parent();
+  const float foot = counter->LocalToWorld().Point(counter->OwnRect().min).y;
+  PointAt({m_HitText->Position().x, foot});
 }
 
-void GameView01::SuggestHint() { ShowHand(m_HitText); }
+void GameView01::PointAt(Vec2 world) {
+  hand->SetActive(true);
+  hand->SetPosition(world);
+  _disposeHand = After(kHandSeconds, [this] { hand->SetActive(false); });
+}
 
 void GameView01::DisableHand() {
   hand->SetActive(false);

@@ -29,6 +29,7 @@ class GameView01 : public Component {
 
   // Points at the target for two seconds.
   void ShowHand(const SceneObject* rectTransform);
+  // Points at the count of keys, which pays for a hint.
   void SuggestHint();
   void DisableHand();
 
@@ -44,11 +45,14 @@ class GameView01 : public Component {
  private:
   void RemoveLevel();
   void CreateLevel(int id, const std::string& name);
+  // Puts the hand's fingertip there for two seconds.
+  void PointAt(Vec2 world);
   void BuyHint(int price);
   void ShowKeyCount();
   void OnHandleCompleteLevel();
 
   Ref<Node> m_LevelParent, m_UIObj, hand;
+  Ref<Node> titleSlot;  // In the top bar, which keeps to the top of a tall screen.
   Ref<Text> m_HitText;  // The number of keys.
   Ref<RewardLuckyGame> rewardLuckyGame;
   int nowLevel = 0;
@@ -56,6 +60,6 @@ class GameView01 : public Component {
   Subscription pendingLevel_;
 
   SCENE_FIELDS(m_LevelParent, m_UIObj, m_HitText, hand, BoundTop, BoundBottom, BoundLeft,
-               BoundRight, rewardLuckyGame);
+               BoundRight, rewardLuckyGame, titleSlot);
   SCENE_METHODS(Btn_Hint, Btn_Skip, Btn_Reset, Btn_Pause);
 };

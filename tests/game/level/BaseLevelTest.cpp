@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include "engine/host/Application.h"
+#include "engine/widgets/Canvas.h"
 #include "tests/game/ScreenTest.h"
 #include "ui/localization/Localization.h"
 
@@ -21,7 +23,8 @@ class BaseLevelTest : public ScreenTest {
     for (int second = 1; second <= last; ++second) {
       Play("wait 1");
       const Node* hand = Scene::Find("GameView/hand");
-      if (hand && Distance(hand, Scene::Find("keyCount")) < 0.01f) seconds.push_back(second);
+      if (hand && std::abs(hand->Position().x - Scene::Find("keyCount")->Position().x) < 0.01f)
+        seconds.push_back(second);
     }
     return seconds;
   }
@@ -72,6 +75,22 @@ TEST_F(BaseLevelTest, MarksAppearAtTheFingerButTheRightOneNeverOffTheCard) {
   }
 }
 
+TEST_F(BaseLevelTest, TheRightMarkStandsClearOfTheLabelThatWasTapped) {
+  Play("tap inputField\n type 8\n tap btOK\n wait 0.3\n expect solved=0");
+  const Node* label = Scene::Find("btOK/label");
+  const Rect ok = LocalToScreen(label).Bounds(label->OwnRect());
+  for (const DrawItem& item : game.engine().Draw().items) {
+    const auto* picture = std::get_if<PictureShape>(&item.shape);
+    if (!picture || picture->sprite.Path() != "marks/right") continue;
+    const Rect mark = item.toScreen.Bounds(picture->rect);
+    EXPECT_TRUE(mark.Intersection(ok).IsEmpty());
+    EXPECT_GT(mark.max.x, ok.Centre().x);  // Still by the button.
+    EXPECT_LT(mark.min.x, ok.Centre().x);
+    return;
+  }
+  FAIL() << "no right mark";
+}
+
 TEST_F(BaseLevelTest, TheHandSuggestsEagerlyUntilTheFirstHintAndThenCalmly) {
   GameViewMgr::View()->Btn_Reset();
   EXPECT_THAT(SecondsWithTheHand(14), ElementsAre(6, 7, 12, 13));
@@ -84,6 +103,26 @@ TEST_F(BaseLevelTest, TheHandSuggestsEagerlyUntilTheFirstHintAndThenCalmly) {
   EXPECT_THAT(SecondsWithTheHand(62), ElementsAre(30, 31, 60, 61));
   Level()->CompleteLevel();
   EXPECT_THAT(SecondsWithTheHand(40), IsEmpty());
+}
+
+TEST_F(BaseLevelTest, TheHandPointsAtTheKeysWithoutHidingTheirNumberOrLeavingTheScreen) {
+  const auto onScreen = [](const Node* node) {
+    return LocalToScreen(node).Bounds(node->OwnRect());
+  };
+  const Rect screen{{0, 0}, Application::ScreenSize()};
+  for (const std::string language : {"English", "Arabic"}) {
+    SCOPED_TRACE(language);
+    Localization::SetLanguage(language);
+    GameViewMgr::View()->Btn_Reset();
+    Play("wait 6.2");
+    const Node* finger = Scene::Find("GameView/hand/finger");
+    ASSERT_TRUE(finger);
+    const Rect hand = onScreen(finger), number = onScreen(Scene::Find("keyCount"));
+    EXPECT_LE(hand.max.y, number.min.y);
+    EXPECT_GT(hand.max.x, number.Centre().x);
+    EXPECT_LT(hand.min.x, number.Centre().x);
+    EXPECT_EQ(hand.Intersection(screen), hand);
+  }
 }
 
 TEST_F(BaseLevelTest, TheFirstThreeLevelsSuggestNoHint) {

@@ -1,3 +1,4 @@
+#include "engine/widgets/Camera.h"
 #include "game/rewards/lucky/RewardLuckyBox.h"
 #include "tests/game/rewards/RewardsTest.h"
 #include "ui/windows/PopMgr.h"
@@ -111,17 +112,23 @@ TEST_F(LuckyRewardTest, ANewLevelCancelsTheGiftThatWasOnItsWay) {
   EXPECT_TRUE(GiftComesAt(8));
 }
 
-TEST_F(LuckyRewardTest, TheGiftKeepsClearOfTheCardAndOfPause) {
+TEST_F(LuckyRewardTest, TheGiftKeepsClearOfTheCardPauseAndTheKeysAndStaysOnTheScreen) {
   const auto worldRect = [](const Node* node) {
     return node->LocalToWorld().Bounds(node->OwnRect());
   };
+  const Rect screen = Camera::Main()->View();
   DataManager::SetLevelUnlocked(8);
   RestartLevel();
   for (int frame = 0; frame < 6 * 60; ++frame) {
     game.StepFrame();
     if (!IsShown("Gift")) continue;
-    for (const Node* part : Scene::Find("rewardObj")->Subtree(false))
-      ASSERT_GT(worldRect(part).min.y, GameViewMgr::View()->BoundTop->Position().y) << part->name;
+    const Rect keys = worldRect(Scene::Find("keys"));
+    for (const Node* part : Scene::Find("rewardObj")->Subtree(false)) {
+      const Rect place = worldRect(part);
+      ASSERT_GT(place.min.y, GameViewMgr::View()->BoundTop->Position().y) << part->name;
+      ASSERT_LT(place.max.x, keys.min.x) << part->name;
+      ASSERT_EQ(place.Intersection(screen), place) << part->name;
+    }
   }
   ASSERT_TRUE(IsShown("Gift"));
   const Rect gift = worldRect(Scene::Find("Gift"));

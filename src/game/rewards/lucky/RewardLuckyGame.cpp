@@ -18,14 +18,13 @@ using RemoteConfigController::GetFloatConfig;
 constexpr char kLastClaimed[] = "last_time_claimed_lucky_reward";
 constexpr int kQuestionWithoutGift = 88;
 
-constexpr float kOffScreenX = 600;
-constexpr float kSlideSeconds = 0.6f;
+// The gift springs up in its place, so as to cross nothing on its way; the hand beside it pokes at
+// it and fades where it is.
+constexpr float kPopSeconds = 0.4f;
 constexpr float kPointSeconds = 0.5f;
 constexpr float kWobbleDegrees = 14;
-constexpr Vec2 kHandPointing{65, -32};
-constexpr Vec2 kHandAway{400, -32};
-constexpr float kHandLeaveSeconds = 1;
-constexpr float kHandFadeSeconds = 0.4f;  // It is gone before it reaches the count of keys.
+constexpr float kPokeUnits = 14;  // Towards the gift.
+constexpr float kHandFadeSeconds = 0.4f;
 
 }  // namespace
 
@@ -45,7 +44,6 @@ void RewardLuckyGame::SetLAST_TIME_REWARDED(DateTime time) {
 }
 
 void RewardLuckyGame::Awake() {
-  restX_ = rewardObj->LocalPosition().x;
   rewardBtn->onClick.AddListener(this, [this] { OpenBox(); });
 }
 
@@ -64,19 +62,20 @@ void RewardLuckyGame::ShowReward() {
   StopAllRoutines();
   tween::Kill(rewardObj);
   tween::Kill(handObj);
-  StartRoutine(ISlideIn());
+  StartRoutine(IPopIn());
 }
 
-Routine RewardLuckyGame::ISlideIn() {
-  handObj->SetLocalPosition(kHandPointing);
-  handObj->color.a = 1;
-  rewardObj->SetLocalX(kOffScreenX);
-  const Tween slide = tween::MoveLocalX(rewardObj, restX_, kSlideSeconds).SetEase(Ease::Linear);
-  co_await slide.Finished();
+Routine RewardLuckyGame::IPopIn() {
+  handObj->color.a = 0;
+  rewardObj->SetLocalScale(0);
+  co_await tween::Scale(rewardObj, 1, kPopSeconds).SetEase(Ease::OutBack).Finished();
 
   tween::PunchRotation(boxObj, kWobbleDegrees, kPointSeconds);
+  handObj->color.a = 1;
+  // The hand points along its own x axis, which a right-to-left layout turns round.
+  const float facing = handObj->LocalScale().x < 0 ? -1 : 1;
+  tween::PunchPosition(handObj, {-kPokeUnits * facing, 0}, kPointSeconds, 2);
   co_await Seconds(kPointSeconds);
-  tween::MoveLocal(handObj, kHandAway, kHandLeaveSeconds).SetEase(Ease::Linear);
   tween::Fade(handObj, 0, kHandFadeSeconds);
 }
 

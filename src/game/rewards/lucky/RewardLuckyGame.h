@@ -22,14 +22,13 @@ class RewardLuckyGame : public Component {
   void LeaveLevel() { StopAllRoutines(); }
 
  private:
-  Routine ISlideIn();
+  Routine IPopIn();
   void OpenBox();
 
   Ref<UIButton> rewardBtn;
   Ref<Node> rewardObj;  // All that slides in.
   Ref<Node> boxObj;
   Ref<Image> handObj;
-  float restX_ = 0;
 
   SCENE_FIELDS(rewardBtn, rewardObj, boxObj, handObj);
 };
