@@ -1,0 +1,29 @@
+#include "levels/common/Level.h"
+#include "levels/common/mechanisms/drags/Arrival.h"
+
+// Each of the eight pieces snaps into its own place, and with the last the vase is whole.
+class Level_199 : public BaseLevel {
+  static constexpr float kReach = 0.2f;
+  static constexpr int kPieces = 8;  // The scene has exactly these.
+  static constexpr float kWholeSeconds = 0.5f;
+
+  std::vector<Ref<Node>> posBreaks;  // Piece i belongs at place i.
+  std::vector<Ref<DragUI>> breaks;
+  int numDone = 0;
+
+  // A piece dropped elsewhere stays where it was dropped; one in place stays put.
+  void OnEndDragBreak(int idDrag) {
+    DragUI* piece = breaks.at(idDrag);
+    const Node* place = posBreaks.at(idDrag);
+    if (!piece->isCanActive || !Within(piece, place, kReach)) return;
+    piece->node()->SetPosition(place->Position());
+    piece->node()->SetLocalAngle(0);              // Square in the vase,
+    piece->node()->Get<Image>()->shadow = false;  // and no longer lying on the floor.
+    piece->isCanActive = false;
+    if (++numDone >= kPieces) After(kWholeSeconds, [this] { RightAnswer(); });
+  }
+
+  SCENE_FIELDS(posBreaks, breaks);
+  SCENE_METHODS(OnEndDragBreak);
+};
+REGISTER_COMPONENT(Level_199);
