@@ -1,9 +1,9 @@
 #include "levels/common/Level.h"
-#include "levels/common/mechanisms/AnswersOnce.h"
+#include "levels/common/mechanisms/EndsOnWin.h"
 #include "levels/common/mechanisms/drags/Arrival.h"
 
 // The rocket takes off once its three loads have been thrown far away.
-class Level_139 : public AnswersOnce<BaseLevel> {
+class Level_139 : public EndsOnWin<BaseLevel> {
   static constexpr Color kGone{1, 1, 1, 0};
   static constexpr float kFadeSeconds = 0.5f;
 
@@ -16,7 +16,7 @@ class Level_139 : public AnswersOnce<BaseLevel> {
  public:
   void RightAnswer() override {
     rocket->sprite = spDoneRocket;
-    AnswersOnce::RightAnswer();
+    EndsOnWin::RightAnswer();
   }
 
  private:

@@ -1,9 +1,9 @@
 #include "levels/common/Level.h"
-#include "levels/common/mechanisms/AnswersOnce.h"
+#include "levels/common/mechanisms/EndsOnWin.h"
 #include "levels/common/mechanisms/drags/Arrival.h"
 
 // The princess's kiss turns the frog back into the prince, who can then be found.
-class Level_190 : public AnswersOnce<BaseLevel> {
+class Level_190 : public EndsOnWin<BaseLevel> {
   static constexpr float kReach = 0.2f;
   static constexpr float kSmackScale = 1.2f, kSmackSeconds = 0.5f;  // Even while paused.
 
@@ -12,7 +12,7 @@ class Level_190 : public AnswersOnce<BaseLevel> {
   bool isDone = false;
 
   void Start() override {
-    AnswersOnce::Start();
+    EndsOnWin::Start();
     FrogBtn->onClick.RemoveAllListeners();
     FrogBtn->onClick.AddListener(this, [this] { OnClickDogDone(); });
   }

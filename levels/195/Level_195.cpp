@@ -1,9 +1,9 @@
 #include "levels/common/Level.h"
-#include "levels/common/mechanisms/AnswersOnce.h"
+#include "levels/common/mechanisms/EndsOnWin.h"
 #include "levels/common/mechanisms/drags/Arrival.h"
 
 // The loose brick, dropped at the mouse hole, slides in and shuts the mouse out.
-class Level_195 : public AnswersOnce<BaseLevel> {
+class Level_195 : public EndsOnWin<BaseLevel> {
   static constexpr float kReach = 0.2f;
   static constexpr float kSlideSeconds = 0.7f;  // Even while the game is paused.
 

@@ -1,9 +1,9 @@
 #include "levels/common/Level.h"
-#include "levels/common/mechanisms/AnswersOnce.h"
+#include "levels/common/mechanisms/EndsOnWin.h"
 #include "levels/common/mechanisms/drags/Arrival.h"
 
 // There is no green dog until the blue one and the yellow one are dropped together.
-class Level_197 : public AnswersOnce<BaseLevel> {
+class Level_197 : public EndsOnWin<BaseLevel> {
   static constexpr float kReach = 0.2f;
 
   Ref<Button> blueDog, yellowDog;

@@ -1,8 +1,8 @@
 #include "levels/common/Level.h"
-#include "levels/common/mechanisms/AnswersOnce.h"
+#include "levels/common/mechanisms/EndsOnWin.h"
 
 // The customer eats his soup once the hair is out of it, wherever it was dropped.
-class Level_198 : public AnswersOnce<BaseLevel> {
+class Level_198 : public EndsOnWin<BaseLevel> {
   Ref<Node> hair;
   bool isHair = false;
 

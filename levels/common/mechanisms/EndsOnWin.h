@@ -22,6 +22,15 @@ class EndsOnWin : public Level {
     this->After(seconds, [this] { RestartUnlessWon(); });
   }
 
+  // The answer of a check control: right once `holds`, wrong before.
+  void Check(bool holds) {
+    if (holds) {
+      RightAnswer();
+    } else {
+      WrongAnswer();
+    }
+  }
+
   bool isEnd = false;
 
  private:
