@@ -2,6 +2,7 @@
 
 #include "levels/common/mechanisms/drags/DecoyLevel.h"
 #include "levels/common/mechanisms/gestures/Touches.h"
+#include "levels/common/mechanisms/reactions/Wiggle.h"
 
 // A cat and a dog fight until each is held by a finger and they are pulled apart.
 class Level_46 : public DecoyLevel {
@@ -63,6 +64,11 @@ class Level_46 : public DecoyLevel {
     GoBack();
   }
 
+  // An animal let go of without the fight being broken up shrugs the finger off.
+  void Shrug(Node* animal) {
+    if (!IsSolved()) animal->Get<Wiggle>()->Rock();
+  }
+
   void CheckAnswer() {
     if (Distance(theCat, theDog) >= kApartReleased) RightAnswer();
   }
@@ -73,6 +79,6 @@ class Level_46 : public DecoyLevel {
   }
 
   SCENE_FIELDS(theCat, theDog, theWrong);
-  SCENE_METHODS(OnPointDown, OnPointUp, CheckAnswer);
+  SCENE_METHODS(OnPointDown, OnPointUp, Shrug, CheckAnswer);
 };
 REGISTER_COMPONENT(Level_46);

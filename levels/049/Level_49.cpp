@@ -8,7 +8,7 @@ class Level_49 : public BaseLevel {
   // In world units.
   static constexpr float kScare = 0.5f, kCatch = 0.15f, kMargin = 0.5f;
   static constexpr float kRunSpeed = 3;
-  static constexpr float kTurnSeconds = 0.05f;
+  static constexpr float kTurnSeconds = 0.05f, kWatchSeconds = 0.25f;
   // Long enough to get clear of a finger. Turned afresh in every frame, it would only tremble on
   // the spot under one in the middle of the floor, where the way across keeps reversing.
   static constexpr float kShortestRunSeconds = 0.35f;
@@ -17,10 +17,12 @@ class Level_49 : public BaseLevel {
   Ref<Image> cockroachLife, cockroachDie;
   int indexTouch_1 = -1;  // The touch that scared it.
   double mayTurnAt_ = 0;
+  std::optional<int> watched_;  // The finger it has turned to face, from afar.
 
   void Update() override {
     const std::vector<Touch> touches = TouchesDown();
     if (touches.size() < 2) indexTouch_1 = -1;
+    Watch(touches);
     for (size_t i = 0; i < touches.size() && !IsSolved(); ++i) {
       const float distance = glm::distance(TouchInWorld(touches[i]), theCockroach->Position());
       if (indexTouch_1 == -1 && distance <= kScare) {
@@ -29,6 +31,17 @@ class Level_49 : public BaseLevel {
       }
       if (indexTouch_1 != -1 && i != 0 && distance <= kCatch) Catch();
     }
+  }
+
+  // A lone finger that is too far to scare it is watched: it turns to face it, once, and stays put.
+  void Watch(const std::vector<Touch>& touches) {
+    if (touches.size() != 1) return watched_.reset();
+    if (IsSolved() || watched_ == touches[0].fingerId || Time::Now() < mayTurnAt_) return;
+    watched_ = touches[0].fingerId;
+    const Vec2 finger = TouchInWorld(touches[0]);
+    const Vec2 from = theCockroach->Position();
+    if (glm::distance(finger, from) <= kScare) return;
+    tween::Rotate(theCockroach, AngleOf(finger - from) - 90, kWatchSeconds);
   }
 
   void Catch() {

@@ -2,6 +2,7 @@
 #include "game/interaction/DragUI.h"
 #include "levels/common/Level.h"
 #include "levels/common/mechanisms/drags/DropTests.h"
+#include "levels/common/mechanisms/reactions/Wiggle.h"
 
 // A circle of light is swept through a dark cave until it is centred on the diamond.
 class Level_83 : public BaseLevel {
@@ -10,7 +11,8 @@ class Level_83 : public BaseLevel {
 
   Ref<Node> circleFind, diamodObj, handObj;
   Ref<DragUI> circleDrag;
-  Event<> onFound;  // For what the scene shows until the answer comes.
+  std::vector<Ref<Wiggle>> theGlitter;  // What shines and is not the diamond.
+  Event<> onFound;                      // For what the scene shows until the answer comes.
   bool isWin = false;
 
   void OnStartLevel() { handObj->SetActive(false); }
@@ -25,12 +27,19 @@ class Level_83 : public BaseLevel {
     StartRoutine(Helper::StartAction([this] { RightAnswer(); }, kAnswerDelay));
   }
 
-  // A light that is let go with the diamond well inside it centres itself.
+  // A light that is let go with the diamond well inside it centres itself. Left on anything else
+  // that shines, it has found the wrong thing.
   void OnRelease() {
-    if (!isWin && SettleOn(circleFind, diamodObj)) OnDrag();
+    if (isWin) return;
+    if (SettleOn(circleFind, diamodObj)) return OnDrag();
+    for (const auto& glitter : theGlitter) {
+      if (!IsOver(circleFind, glitter)) continue;
+      glitter->Rock();
+      WrongAnswer();
+    }
   }
 
-  SCENE_FIELDS(circleFind, diamodObj, handObj, circleDrag, onFound);
+  SCENE_FIELDS(circleFind, diamodObj, handObj, circleDrag, theGlitter, onFound);
   SCENE_METHODS(OnStartLevel, OnDrag, OnRelease);
 };
 REGISTER_COMPONENT(Level_83);

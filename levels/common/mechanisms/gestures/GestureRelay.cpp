@@ -1,3 +1,5 @@
+#include "engine/controls/PointerDispatch.h"
+#include "engine/controls/PointerTarget.h"
 #include "engine/input/Input.h"
 #include "engine/widgets/Canvas.h"
 #include "levels/common/Level.h"
@@ -23,11 +25,21 @@ class GestureRelay : public Component {
 
     const std::vector<Touch>& touches = Input::Touches();
     const bool hasTwoFingers = touches.size() == 2;
-    if (hasTwoFingers && !hadTwoFingers_ &&
-        Covers((touches[0].position + touches[1].position) / 2.f)) {
-      pinch.Invoke();
-    }
+    if (hasTwoFingers && !hadTwoFingers_ && IsPinchedHere(touches[0], touches[1])) pinch.Invoke();
     hadTwoFingers_ = hasTwoFingers;
+  }
+
+  // Between the fingers, neither of which is on something else that takes touches: two fingers on
+  // two things that answer touches are holding those, not pinching this.
+  bool IsPinchedHere(const Touch& one, const Touch& other) const {
+    return Covers((one.position + other.position) / 2.f) && IsFree(one) && IsFree(other);
+  }
+
+  bool IsFree(const Touch& touch) const {
+    using enum PointerEventType;
+    const PointerTarget handler(PointerDispatch::TouchedAt(touch.position),
+                                {Down, Click, BeginDrag});
+    return !handler.node() || node()->Holds(handler.node());
   }
 
   bool Covers(Vec2 screenPoint) const {
