@@ -1,0 +1,45 @@
+#include "levels/common/Level.h"
+#include "levels/common/mechanisms/EndsOnWin.h"
+#include "levels/common/mechanisms/drags/Arrival.h"
+
+// A TV is not a touch screen: the hand takes the mouse, and the pointer on the TV follows it.
+class Level_210 : public EndsOnWin<BaseLevel> {
+  static constexpr float kGrip = 0.2f;  // From the hand's grip to the mouse, in world units.
+  static constexpr float kOnPlay = 0.05f;
+
+  Ref<DragUI> mouse, handDrag;
+  Ref<Node> mousePoint, playObj, pointHandRight;
+  Ref<Node> posLimitLeftTopTV, posLimitRightBotTV;  // Corners of the TV's screen.
+  Ref<Image> tiviImg;
+  Sprite onTiviSpr;
+  bool isControlMouse = false;
+  Vec2 offsetFollow{0};  // From the grip to the pointer, in the world, fixed at the grab.
+
+  void OnDragHandRight() {
+    if (isEnd) return;
+    if (isControlMouse) return Follow();
+    if (!Arrives(isControlMouse, Within(pointHandRight, mouse, kGrip))) return;
+    Node* held = mouse->node();
+    held->SetParent(handDrag->node());
+    held->SetSiblingIndex(0);  // Under the fingers.
+    // Touches on the mouse now go through to the hand that holds it.
+    mouse->SetActiveDrag(false);
+    offsetFollow = mousePoint->Position() - pointHandRight->Position();
+  }
+
+  void Follow() {
+    const Vec2 p = pointHandRight->Position() + offsetFollow;
+    const Vec2 leftTop = posLimitLeftTopTV->Position(), rightBot = posLimitRightBotTV->Position();
+    mousePoint->SetPosition(
+        {glm::clamp(p.x, leftTop.x, rightBot.x), glm::clamp(p.y, rightBot.y, leftTop.y)});
+    if (!Within(playObj, mousePoint, kOnPlay)) return;
+    tiviImg->sprite = onTiviSpr;
+    playObj->SetActive(false);
+    RightAnswer();
+  }
+
+  SCENE_FIELDS(mouse, handDrag, mousePoint, playObj, pointHandRight, posLimitLeftTopTV,
+               posLimitRightBotTV, tiviImg, onTiviSpr);
+  SCENE_METHODS(OnDragHandRight);
+};
+REGISTER_COMPONENT(Level_210);
