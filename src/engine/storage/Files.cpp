@@ -1,6 +1,7 @@
 #include "engine/storage/Files.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -59,11 +60,26 @@ struct Complaint {
   std::atomic<bool> made = false;
 };
 
+struct Loss {
+  std::atomic<bool> found = false;
+};
+
+bool IsRegularFile(int fd) {
+  struct stat status {};
+  return fstat(fd, &status) == 0 && S_ISREG(status.st_mode);
+}
+
+bool IsEmptyFile(const std::string& path) {
+  struct stat status {};
+  return lstat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode) && status.st_size == 0;
+}
+
 }  // namespace
 
 std::optional<std::string> Read(const std::string& path) {
-  const Descriptor file(path, O_RDONLY);
-  if (file < 0) return std::nullopt;
+  // Without O_NONBLOCK, opening a pipe would wait for a writer that never comes.
+  const Descriptor file(path, O_RDONLY | O_NONBLOCK);
+  if (file < 0 || !IsRegularFile(file)) return std::nullopt;
   std::string contents;
   char buffer[16384];
   while (const ssize_t count = read(file, buffer, sizeof buffer)) {
@@ -81,10 +97,21 @@ void ReplaceQuickly(const std::string& path, std::string_view contents) {
   WriteBesideAndRename(path, contents, false);
 }
 
+bool Exists(const std::string& path) {
+  struct stat status {};
+  return lstat(path.c_str(), &status) == 0;
+}
+
 bool Sync(const std::string& path) { return fsync(Descriptor(path, O_RDONLY)) == 0; }
 
 bool SetAside(const std::string& path) {
   std::error_code error;
+  if (IsEmptyFile(path)) {
+    std::filesystem::remove(path, error);
+    Debug::Warning("{} is damaged: it is empty{}", path,
+                   error ? " and cannot be removed: " + error.message() : ", and was removed");
+    return !error;
+  }
   std::string aside = path + ".damaged";
   for (int number = 2; std::filesystem::exists(aside, error); ++number) {
     aside = fmt::format("{}.{}.damaged", path, number);
@@ -94,6 +121,10 @@ bool SetAside(const std::string& path) {
                  error ? "cannot be set aside: " + error.message() : "was set aside as " + aside);
   return !error;
 }
+
+void ReportLoss() { RunState<Loss>().found = true; }
+
+bool TakeLoss() { return RunState<Loss>().found.exchange(false); }
 
 bool IsFirstComplaintOfFullOrReadOnly() { return !RunState<Complaint>().made.exchange(true); }
 

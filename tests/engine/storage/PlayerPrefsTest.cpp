@@ -1,4 +1,5 @@
 #include <sys/mman.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include <filesystem>
@@ -7,6 +8,7 @@
 
 #include "engine/storage/Files.h"
 #include "engine/storage/PlayerPrefs.h"
+#include "engine/storage/SafeFile.h"
 #include "tests/support/Damage.h"
 #include "tests/support/EngineTest.h"
 
@@ -82,6 +84,63 @@ TEST_F(PlayerPrefsTest, DamageToEitherFileIsLoggedAndLosesNothing) {
       EXPECT_EQ(warnings, 1);
     }
   }
+}
+
+// With a sound checksum, as a restored archive could bring it.
+TEST_F(PlayerPrefsTest, TextNestedTooDeeplyIsDamageAndTheGoodCopyIsUsed) {
+  SetInt("level", 42);
+  Quit();
+  const std::string deep =
+      R"({"level":7,"x":)" + std::string(100000, '[') + std::string(100000, ']') + "}";
+  const std::string sealed = settings.dataDir + "/sealed";
+  SafeFile(sealed).Write(deep);
+  std::filesystem::rename(sealed, Path());
+  const WarningCount fallbacks("Using the last good copy");
+  Restart();
+  SetInt("other", 1);
+  Flush();
+  EXPECT_EQ(GetInt("level"), 42);
+  EXPECT_EQ(fallbacks, 1);
+  EXPECT_FALSE(Files::TakeLoss());
+}
+
+// A start must neither wait on them nor find them again at the next start.
+TEST_F(PlayerPrefsTest, WhatIsNoRegularFileIsSetAsideOnce) {
+  SetInt("level", 42);
+  const auto makePipe = [](const std::string& path) { ASSERT_EQ(mkfifo(path.c_str(), 0600), 0); };
+  const auto makeLoop = [](const std::string& path) {
+    std::filesystem::create_symlink(std::filesystem::path(path).filename(), path);
+  };
+  for (const auto& make : {std::function(makePipe), std::function(makeLoop)}) {
+    for (const std::string& file : {Path(), Path() + ".backup"}) {
+      Quit();
+      std::filesystem::remove(file);
+      make(file);
+      const WarningCount warnings(file + " is damaged");
+      Restart();
+      EXPECT_EQ(GetInt("level"), 42);
+      EXPECT_TRUE(std::filesystem::exists(std::filesystem::symlink_status(file + ".damaged")));
+      std::filesystem::remove(file + ".damaged");
+      EXPECT_EQ(warnings, 1);
+    }
+  }
+  EXPECT_FALSE(Files::TakeLoss());
+}
+
+TEST_F(PlayerPrefsTest, LosingBothCopiesIsReportedOnce) {
+  SetInt("level", 42);
+  Quit();
+  std::filesystem::remove(Path());
+  std::filesystem::create_symlink("preferences", Path());
+  std::filesystem::remove(Path() + ".backup");
+  std::filesystem::create_symlink("preferences.backup", Path() + ".backup");
+  Restart();
+  EXPECT_EQ(GetInt("level", -1), -1);
+  EXPECT_TRUE(Files::TakeLoss());
+  EXPECT_FALSE(Files::TakeLoss());
+  Restart();
+  EXPECT_EQ(GetInt("level", -1), -1);
+  EXPECT_FALSE(Files::TakeLoss());
 }
 
 TEST_F(PlayerPrefsTest, AChangedDigitIsNoticed) {
