@@ -8,6 +8,7 @@
 
 #include "engine/base/Debug.h"
 #include "engine/base/RunState.h"
+#include "engine/storage/FileCalls.h"
 
 namespace Files {
 namespace {
@@ -15,7 +16,7 @@ namespace {
 class Descriptor {
  public:
   Descriptor(const std::string& path, int flags)
-      : fd_(open(path.c_str(), flags | O_CLOEXEC, 0666)) {}
+      : fd_(CurrentFileCalls().open(path.c_str(), flags | O_CLOEXEC, 0666)) {}
   Descriptor(const Descriptor&) = delete;
   ~Descriptor() {
     if (fd_ >= 0) close(fd_);
@@ -30,18 +31,19 @@ bool Write(const std::string& path, std::string_view contents, bool durably) {
   const Descriptor file(path, O_WRONLY | O_CREAT | O_TRUNC);
   if (file < 0) return false;
   while (!contents.empty()) {
-    const ssize_t written = write(file, contents.data(), contents.size());
+    const ssize_t written = CurrentFileCalls().write(file, contents.data(), contents.size());
     if (written < 0 && errno != EINTR) return false;
     if (written > 0) contents.remove_prefix(written);
   }
-  return !durably || fsync(file) == 0;
+  return !durably || CurrentFileCalls().fsync(file) == 0;
 }
 
 void WriteBesideAndRename(const std::string& path, std::string_view contents, bool durably) {
   const auto folder = std::filesystem::absolute(path).parent_path();
   std::filesystem::create_directories(folder);
   const std::string beside = path + ".new";
-  if (!Write(beside, contents, durably) || rename(beside.c_str(), path.c_str()) != 0) {
+  if (!Write(beside, contents, durably) ||
+      CurrentFileCalls().rename(beside.c_str(), path.c_str()) != 0) {
     const int error = errno;
     unlink(beside.c_str());
     throw std::system_error(error, std::generic_category(), path);
@@ -102,7 +104,15 @@ bool Exists(const std::string& path) {
   return lstat(path.c_str(), &status) == 0;
 }
 
-bool Sync(const std::string& path) { return fsync(Descriptor(path, O_RDONLY)) == 0; }
+bool Sync(const std::string& path) {
+  return CurrentFileCalls().fsync(Descriptor(path, O_RDONLY)) == 0;
+}
+
+void Rename(const std::string& from, const std::string& to) {
+  if (CurrentFileCalls().rename(from.c_str(), to.c_str()) != 0) {
+    throw std::system_error(errno, std::generic_category(), from + " to " + to);
+  }
+}
 
 bool SetAside(const std::string& path) {
   std::error_code error;

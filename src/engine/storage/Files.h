@@ -20,6 +20,8 @@ void Replace(const std::string& path, std::string_view contents);
 void ReplaceQuickly(const std::string& path, std::string_view contents);
 // Waits until a file, or a folder's list of names, is on the disk. False when that fails.
 bool Sync(const std::string& path);
+// Renames a file or a folder, replacing what `to` names. Throws std::system_error.
+void Rename(const std::string& from, const std::string& to);
 
 // Renames a file that cannot be understood to a free name ending in ".damaged", with a warning.
 // An empty file holds nothing worth keeping and is removed instead, so that a store that cannot

@@ -11,6 +11,7 @@
 #include "engine/storage/SafeFile.h"
 #include "tests/support/Damage.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/FaultyDisk.h"
 
 namespace {
 
@@ -20,6 +21,25 @@ class PlayerPrefsTest : public EngineTest {
  protected:
   std::string Path() const { return settings.dataDir + "/preferences"; }
   std::string OnDisk() const { return Files::Read(Path()).value_or(""); }
+
+  // The next start finds the state before `level` or `level` itself, and the log says whether it
+  // had to fall back on the other copy.
+  void ExpectOneOfTheLastTwo(int level) {
+    const WarningCount fallbacks("Using the last good copy");
+    const WarningCount damage(Path() + " is damaged");
+    Restart();
+    ASSERT_THAT(GetInt("level"), testing::AnyOf(level - 1, level));
+    ASSERT_EQ(GetInt("other"), GetInt("level"));
+    EXPECT_EQ(fallbacks, damage);
+    EXPECT_FALSE(Files::TakeLoss());
+  }
+
+  // Writes `level` under two keys in one save.
+  static void SaveLevel(int level) {
+    SetInt("level", level);
+    SetInt("other", level);
+    Flush();
+  }
 
   // For a child process: saves the next number under two keys in every frame, and publishes it.
   [[noreturn]] void SaveUntilKilled(std::atomic<int>& saved) {
@@ -166,6 +186,54 @@ TEST_F(PlayerPrefsTest, AFullDiskIsReportedOnceAndSavingResumesLater) {
   EXPECT_EQ(OnDisk(), "");
   Restart();
   EXPECT_EQ(GetInt("level"), 3);
+}
+
+TEST_F(PlayerPrefsTest, ACallThatFailsAnywhereInASaveLeavesOneOfTheLastTwoStates) {
+  FaultyDisk disk;
+  int level = 1;
+  SaveLevel(level);
+  for (const FaultyDisk::Kind kind : FaultyDisk::kEveryKind) {
+    for (int number = 1;; ++number) {
+      disk.FailCall(kind, number);
+      SaveLevel(++level);
+      const bool isReached = disk.IsReached();
+      disk.Mend();
+      Quit();
+      ExpectOneOfTheLastTwo(level);
+      if (!isReached) break;
+      SaveLevel(level);  // Whole again, and its backup too.
+    }
+  }
+  EXPECT_GT(level, 12);
+}
+
+TEST_F(PlayerPrefsTest, APowerCutAnywhereInASaveLeavesOneOfTheLastTwoStates) {
+  FaultyDisk disk;
+  int level = 1;
+  SaveLevel(level);
+  int number = 1;
+  for (;; ++number) {
+    Quit();
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      Restart();
+      disk.CutPower(number);
+      SaveLevel(level + 1);
+      disk.CutPowerNow(1);  // Once the save has ended, all of it is on the disk.
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status));
+    const bool hasEnded = WEXITSTATUS(status) == 1;
+    ExpectOneOfTheLastTwo(level + 1);
+    if (hasEnded) {
+      EXPECT_EQ(GetInt("level"), level + 1);
+      break;
+    }
+    SaveLevel(++level);
+  }
+  EXPECT_GT(number, 8);
 }
 
 TEST_F(PlayerPrefsTest, AKillAtAnyMomentLeavesOneWholeRecentState) {
