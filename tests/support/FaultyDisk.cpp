@@ -153,25 +153,45 @@ void FaultyDisk::NoteOpen(const std::string& path, bool existed, const std::stri
   unsynced_.push_back({status.st_ino, [=] { WriteAll(*place, before); }});
 }
 
+// A rename that holds also settles the earlier renames that brought the file, or what the folder
+// holds, to where it was moved from.
 void FaultyDisk::NoteSync(int fd) {
   struct stat status {};
   if (mode_ != Mode::Cut || fstat(fd, &status) != 0) return;
-  std::erase_if(unsynced_,
-                [&](const Unsynced& change) { return change.durableBy == status.st_ino; });
+  std::vector<std::string> settled;
+  const auto settle = [&](const Unsynced& change, bool isSettled) {
+    if (isSettled && !change.renamedFrom.empty()) settled.push_back(change.renamedFrom);
+    return isSettled;
+  };
+  std::erase_if(unsynced_, [&](const Unsynced& change) {
+    return settle(change, change.durableBy == status.st_ino);
+  });
+  while (!settled.empty()) {
+    const std::string from = std::move(settled.back());
+    settled.pop_back();
+    std::erase_if(unsynced_, [&](const Unsynced& change) {
+      const std::string& to = change.renamedTo;
+      return settle(change, !to.empty() && (to == from || to.starts_with(from + "/")));
+    });
+  }
 }
 
 void FaultyDisk::NoteRename(const std::string& from, const std::string& to,
                             const std::string& kept) {
   if (mode_ != Mode::Cut) return;
-  std::vector<std::shared_ptr<std::string>> moved;
+  std::vector<std::shared_ptr<std::string>> moved;  // The file itself, or those in the folder.
   for (const auto& place : places_) {
-    if (*place == from) *place = to, moved.push_back(place);
+    if (*place == from || place->starts_with(from + "/")) {
+      place->replace(0, from.size(), to);
+      moved.push_back(place);
+    }
   }
-  unsynced_.push_back({FolderOf(to), [=] {
-                         rename(to.c_str(), from.c_str());
-                         if (!kept.empty()) rename(kept.c_str(), to.c_str());
-                         for (const auto& place : moved) *place = from;
-                       }});
+  const auto undo = [=] {
+    rename(to.c_str(), from.c_str());
+    if (!kept.empty()) rename(kept.c_str(), to.c_str());
+    for (const auto& place : moved) place->replace(0, to.size(), from);
+  };
+  unsynced_.push_back({FolderOf(to), undo, from, to});
 }
 
 // A second name for the file that a rename is about to replace. Folders are not kept.

@@ -44,6 +44,8 @@ class FaultyDisk {
   struct Unsynced {
     ino_t durableBy;
     std::function<void()> undo;
+    std::string renamedFrom = {};  // Only for a rename.
+    std::string renamedTo = {};
   };
 
   static const FileCalls kLayer;

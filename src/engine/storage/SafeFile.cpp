@@ -1,5 +1,7 @@
 #include "engine/storage/SafeFile.h"
 
+#include <cstring>
+#include <filesystem>
 #include <utility>
 
 #include "engine/base/Debug.h"
@@ -17,10 +19,17 @@ std::string ChecksumLine(std::string_view contents) {
 std::string Seal(const std::string& contents) { return ChecksumLine(contents) + contents; }
 
 // Anything in the file's place that is not a sound regular file is set aside: a link in a loop, a
-// pipe or a folder would otherwise trouble every start.
+// pipe or a folder would otherwise trouble every start. A regular file that the disk fails to
+// read is left where it is, since it may well be whole.
 std::optional<std::string> ReadSealed(const std::string& path, const SafeFile::Check& isUsable) {
   if (!Files::Exists(path)) return std::nullopt;
-  const std::string sealed = Files::Read(path).value_or("");
+  const auto read = Files::Read(path);
+  std::error_code ignored;
+  if (!read && std::filesystem::is_regular_file(path, ignored)) {
+    Debug::Warning("{} cannot be read: {}", path, std::strerror(errno));
+    return std::nullopt;
+  }
+  const std::string sealed = read.value_or("");
   std::string contents = sealed.substr(sealed.find('\n') + 1);
   if (Seal(contents) == sealed && (!isUsable || isUsable(contents))) return contents;
   Files::SetAside(path);
