@@ -58,11 +58,7 @@ FaultyDisk::~FaultyDisk() {
   current = nullptr;
 }
 
-void FaultyDisk::FailCall(Kind kind, int number) {
-  Arm(Mode::Fail, number);
-  const std::lock_guard lock(mutex_);
-  failing_ = kind;
-}
+void FaultyDisk::FailCall(Kind kind, int number) { Arm(Mode::Fail, number, kind); }
 
 void FaultyDisk::CutPower(int number) { Arm(Mode::Cut, number); }
 
@@ -78,9 +74,10 @@ void FaultyDisk::Undo(int status) {
 
 void FaultyDisk::Mend() { Arm(Mode::PassOn, 0); }
 
-void FaultyDisk::Arm(Mode mode, int number) {
+void FaultyDisk::Arm(Mode mode, int number, Kind kind) {
   const std::lock_guard lock(mutex_);
   mode_ = mode;
+  failing_ = kind;
   target_ = number;
   std::ranges::fill(counts_, 0);
   calls_ = 0;
@@ -98,8 +95,9 @@ bool FaultyDisk::Fails(Kind kind) {
   const int ofKind = ++counts_[static_cast<int>(kind)];
   ++calls_;
   if (mode_ == Mode::Cut && calls_ == target_) Undo(0);
-  isReached_ |= mode_ == Mode::Fail && kind == failing_ && ofKind == target_;
-  return mode_ == Mode::Fail && kind == failing_ && ofKind == target_;
+  const bool fails = mode_ == Mode::Fail && kind == failing_ && ofKind == target_;
+  isReached_ |= fails;
+  return fails;
 }
 
 int FaultyDisk::Open(const char* path, int flags, mode_t mode) {

@@ -37,7 +37,7 @@ class FaultyDisk {
  private:
   enum class Mode { PassOn, Fail, Cut };
 
-  void Arm(Mode mode, int number);
+  void Arm(Mode mode, int number, Kind kind = Kind::Open);
   [[noreturn]] void Undo(int status);
 
   // A change that the disk holds only once the file or folder `durableBy` has been synced.
