@@ -3,6 +3,7 @@
 
 #include "cloud/CosConst.h"
 #include "core/database/SqlMgr.h"
+#include "core/user/UserData.h"
 #include "core/zip/UnpackZip.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/PlayerPrefs.h"
@@ -14,6 +15,55 @@ namespace {
 namespace fs = std::filesystem;
 using namespace testing;
 using Wendrel::Core::SqlMgr;
+
+// Little-endian fields of a zip record.
+void Put(std::string& out, uint32_t value, int bytes) {
+  for (int byte = 0; byte < bytes; ++byte) out += static_cast<char>(value >> (8 * byte));
+}
+
+uint32_t Crc32(std::string_view data) {
+  uint32_t crc = ~0u;
+  for (const unsigned char byte : data) {
+    crc ^= byte;
+    for (int bit = 0; bit < 8; ++bit) crc = (crc >> 1) ^ (0xEDB88320u & -(crc & 1));
+  }
+  return ~crc;
+}
+
+// An archive whose entries, all stored without compression, share the one stream of `data`. A
+// packer never makes one; the library of archives writes no two entries of one name either.
+std::string SharedStreamArchive(const std::vector<std::string>& names, std::string_view data) {
+  const auto fields = [&](std::string& out, const std::string& name) {
+    Put(out, 20, 2), Put(out, 0, 2), Put(out, 0, 2),
+        Put(out, 0, 4);  // Version, flags, stored, time.
+    Put(out, Crc32(data), 4), Put(out, data.size(), 4), Put(out, data.size(), 4);
+    Put(out, name.size(), 2), Put(out, 0, 2);
+  };
+  std::string archive = "PK\3\4";
+  fields(archive, names.front());
+  archive += names.front();
+  archive += data;
+  const size_t directoryStart = archive.size();
+  for (const std::string& name : names) {
+    archive += "PK\1\2";
+    Put(archive, 20, 2);
+    fields(archive, name);
+    Put(archive, 0, 2), Put(archive, 0, 2), Put(archive, 0, 2), Put(archive, 0, 4);
+    Put(archive, 0, 4);  // Every entry begins at the one local header.
+    archive += name;
+  }
+  const size_t directorySize = archive.size() - directoryStart;
+  archive += "PK\5\6";
+  Put(archive, 0, 4), Put(archive, names.size(), 2), Put(archive, names.size(), 2);
+  Put(archive, directorySize, 4), Put(archive, directoryStart, 4), Put(archive, 0, 2);
+  return archive;
+}
+
+std::vector<std::string> Numbered(int count) {
+  std::vector<std::string> names;
+  for (int number = 0; number < count; ++number) names.push_back(fmt::format("f{}", number));
+  return names;
+}
 
 class ArchiveTest : public CloudTest {
  protected:
@@ -143,6 +193,42 @@ TEST_F(ArchiveTest, ABadArchiveLeavesTheSaveAlone) {
   EXPECT_EQ(ReadTree(settings.dataDir), before);
   EXPECT_THAT(TakeErrors(), Each(StartsWith("==解压错误:")));
   EXPECT_TRUE(Logged("UnZipData="));
+}
+
+TEST_F(ArchiveTest, WhatUnpacksTooLargeOrHoldsANameTwiceIsRefusedBeforeItIsWritten) {
+  Write({{"top", "old"}, {"wendrel/data/a", "old"}});
+  const FileTree before = ReadTree(settings.dataDir);
+  const std::string archive = CosConst::DownloadedArchive();
+  const std::string tenth(100'000, 'x');
+  const struct {
+    const char* what;
+    std::string bytes;
+  } cases[] = {
+      {"twice", SharedStreamArchive({"top", "top"}, "new")},
+      {"many entries", SharedStreamArchive(Numbered(1000), "x")},
+      {"shared stream", SharedStreamArchive(Numbered(200), tenth)},
+  };
+  for (const auto& [what, bytes] : cases) {
+    Files::Replace(archive, bytes);
+    EXPECT_FALSE(UnZip()) << what;
+  }
+  WriteArchive(archive, {{"top", std::string(17 << 20, 0)}});
+  EXPECT_LT(fs::file_size(archive), 100'000u);
+  EXPECT_FALSE(UnZip());
+  EXPECT_EQ(ReadTree(settings.dataDir), before);
+  EXPECT_THAT(TakeErrors(), Each(AnyOf(HasSubstr("twice"), HasSubstr("more than"))));
+}
+
+TEST_F(ArchiveTest, TheUserRecordIsNotReplaced) {
+  const std::string record =
+      fs::path(Wendrel::Core::UserData::FilePath()).lexically_relative(settings.dataDir);
+  Wendrel::Core::UserData::GetData().SetTkId("mine");
+  const auto mine = Files::Read(Data(record));
+  WriteArchive(CosConst::DownloadedArchive(), {{"top", "new"}, {record, "theirs"}});
+  ASSERT_TRUE(UnZip());
+  EXPECT_EQ(Files::Read(Data(record)), mine);
+  EXPECT_EQ(Wendrel::Core::UserData::GetData().tkId, "mine");
+  EXPECT_EQ(Files::Read(Data("top")), "new");
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "engine/storage/Files.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "tests/cloud/CloudTest.h"
+#include "tests/support/FaultyDisk.h"
 
 namespace {
 
@@ -86,7 +87,51 @@ class InterruptedRestoreTest : public CloudTest {
     return status != 0;
   }
 
+  // The names whose contents differ.
+  static std::string Differences(const FileTree& found, const FileTree& expected) {
+    std::string names;
+    for (const FileTree& tree : {found, expected}) {
+      for (const auto& [name, contents] : tree) {
+        const bool isSame =
+            found.contains(name) && expected.contains(name) && found.at(name) == expected.at(name);
+        if (!isSame && names.find(name + " ") == std::string::npos) names += name + " ";
+      }
+    }
+    return names;
+  }
+
+  // Makes `newSave` what a whole restore leaves, and returns to the old save.
+  void RestoreOnceAndGoBack() {
+    Quit();
+    std::filesystem::copy(settings.dataDir, start_.Path(),
+                          std::filesystem::copy_options::recursive);
+    RestartPhone();
+    ASSERT_TRUE(UnZip());
+    RestartPhone();
+    newSave = ReadTree(settings.dataDir);
+    GoBack();
+  }
+  // To the old save, with the new one downloaded, and no engine running.
+  void GoBack() {
+    Quit();
+    std::filesystem::remove_all(settings.dataDir);
+    std::filesystem::copy(start_.Path(), settings.dataDir,
+                          std::filesystem::copy_options::recursive);
+  }
+  // The next start finds one whole save.
+  void ExpectTheOldSaveOrTheNew(bool isRestored) {
+    RestartPhone();
+    const FileTree save = ReadTree(settings.dataDir);
+    ASSERT_EQ(Differences(save, isRestored ? newSave : oldSave), "");
+    ASSERT_EQ(PlayerPrefs::GetInt("version"), isRestored ? 2 : 1);
+    EXPECT_FALSE(Files::TakeLoss());
+  }
+
   FileTree oldSave;
+  FileTree newSave;
+
+ private:
+  TempFolder start_;
 };
 
 TEST_F(InterruptedRestoreTest, AnErrorLeavesTheOldSaveWholeAndOpen) {
@@ -119,6 +164,56 @@ TEST_F(InterruptedRestoreTest, AfterAKillTheNextStartFindsOneWholeSave) {
   const FileTree save = ReadTree(settings.dataDir);
   EXPECT_TRUE(save.contains("wendrel/data/only-new"));
   EXPECT_FALSE(save.contains("only-old"));
+}
+
+TEST_F(InterruptedRestoreTest, ACallThatFailsAnywhereLeavesTheOldSaveOrTheNew) {
+  FaultyDisk disk;
+  RestoreOnceAndGoBack();
+  int rounds = 0;
+  for (const FaultyDisk::Kind kind : FaultyDisk::kEveryKind) {
+    for (int number = 1;; ++number, ++rounds) {
+      RestartPhone();
+      disk.FailCall(kind, number);
+      const bool isRestored = UnZip();
+      const bool isReached = disk.IsReached();
+      disk.Mend();
+      TakeErrors();
+      Quit();
+      ExpectTheOldSaveOrTheNew(isRestored);
+      GoBack();
+      if (!isReached) break;
+    }
+  }
+  EXPECT_GT(rounds, 40);
+}
+
+TEST_F(InterruptedRestoreTest, APowerCutAnywhereLeavesTheOldSaveOrTheNew) {
+  FaultyDisk disk;
+  RestoreOnceAndGoBack();
+  for (int number = 1;; ++number) {
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      RestartPhone();
+      disk.CutPower(number);
+      UnZip();
+      disk.CutPowerNow(1);  // Once the restore has called back, all of it is on the disk.
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status));
+    const bool hasEnded = WEXITSTATUS(status) == 1;
+    RestartPhone();
+    const bool isRestored = PlayerPrefs::GetInt("version") == 2;
+    Quit();
+    ExpectTheOldSaveOrTheNew(isRestored);
+    if (hasEnded) {
+      EXPECT_TRUE(isRestored);
+      EXPECT_GT(number, 40);
+      break;
+    }
+    GoBack();
+  }
 }
 
 }  // namespace

@@ -4,10 +4,14 @@
 
 #include <filesystem>
 
+#include "engine/widgets/CanvasGroup.h"
 #include "game/data/DataManager.h"
 #include "tests/support/Damage.h"
 #include "tests/support/LevelFolders.h"
 #include "tools/playtest/Playtest.h"
+#include "ui/localization/Localization.h"
+#include "ui/root/UIFloatText.h"
+#include "ui/root/UIMgr.h"
 
 namespace {
 
@@ -46,6 +50,33 @@ TEST(DamagedData, AnyOneFileCanBeLost) {
       ExpectRecovery(good.Path(), entry.path().lexically_relative(good.Path()), damage);
   }
   EXPECT_GE(files, 4);
+}
+
+// Whether the toast shows `message` at some time in the first `seconds`.
+bool Shows(Playtest& game, const std::string& message, float seconds) {
+  bool isShown = false;
+  for (int frame = 0; frame < seconds * 60; ++frame) {
+    game.StepFrame();
+    const UIFloatText* toast =
+        UIMgr::Instance() ? UIMgr::Instance()->uiFloatText.Pointer() : nullptr;
+    isShown |= toast && toast->node()->Get<CanvasGroup>()->alpha > 0 &&
+               toast->m_Text->_TextInput == message;
+  }
+  return isShown;
+}
+
+TEST(DamagedData, LosingBothCopiesOfTheProgressIsToldOnScreenOnce) {
+  const TempFolder data;
+  PlayALittle(data.Path());
+  for (const char* file : {"preferences", "preferences.backup"}) {
+    Inflict(Damage::Noise, data.Path() + "/" + file);
+  }
+  for (const bool isFirstStart : {true, false}) {
+    Playtest game({.dataDir = data.Path()});
+    EXPECT_EQ(Shows(game, Localization::Get("home_progress_lost"), 8), isFirstStart);
+    EXPECT_FALSE(DataManager::GetLevelPassed(2));
+    game.Finish();
+  }
 }
 
 }  // namespace

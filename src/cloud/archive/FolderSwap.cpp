@@ -4,6 +4,7 @@
 #include <sstream>
 #include <vector>
 
+#include "engine/base/Debug.h"
 #include "engine/storage/Files.h"
 
 namespace {
@@ -22,7 +23,7 @@ void Sync(const fs::path& path) {
 
 void Move(const fs::path& from, const fs::path& to) {
   fs::create_directories(to.parent_path());
-  fs::rename(from, to);
+  Files::Rename(from, to);
   Sync(to.parent_path());
 }
 
@@ -51,7 +52,7 @@ void FolderSwap::Apply(const std::set<Path>& entries) const {
   }
   Sync(target_);
 
-  fs::rename(Journal(), work_ / "committed");
+  Files::Rename(Journal(), work_ / "committed");
   Files::Sync(work_);  // The swap has happened, so nothing from here on is a failure.
   std::error_code ignored;
   fs::remove_all(work_, ignored);
@@ -60,6 +61,7 @@ void FolderSwap::Apply(const std::set<Path>& entries) const {
 void FolderSwap::RollBack() const {
   if (!Exists(work_)) return;
   if (Exists(Journal())) {
+    Debug::Warning("A restore of {} was cut short, and the old save is put back", target_.string());
     const std::vector<std::string> records = ReadRecords(Journal());
     for (const std::string& record : records | std::views::reverse) {
       const Path entry = record.substr(1);

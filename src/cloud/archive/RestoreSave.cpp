@@ -33,6 +33,9 @@ Entries Stage(const fs::path& unpacked, const fs::path& staging) {
     folders.insert(backup);
   }
   W_SDK::FileUtil::CopyFolder(unpacked, staging, true);
+  // The user record stays: it belongs to this phone's sign-in, and GetUser fetches its own.
+  fs::remove(staging /
+             fs::path(Wendrel::Core::UserData::FilePath()).lexically_relative(DataFolder()));
   return folders;
 }
 

@@ -34,6 +34,15 @@ std::optional<To> Convert(const From& value) {
   return std::nullopt;
 }
 
+// An empty file is not counted as a loss: it is what a new database leaves on a full disk.
+bool SetAsideDamage(const std::string& path) {
+  std::error_code ignored;
+  const bool isEmpty = std::filesystem::is_regular_file(path, ignored) &&
+                       std::filesystem::file_size(path, ignored) == 0;
+  if (!isEmpty) Files::ReportLoss();
+  return Files::SetAside(path);
+}
+
 }  // namespace
 
 SqlData::SqlData() {
@@ -44,11 +53,16 @@ SqlData::SqlData() {
   }
 }
 
+// A folder or a pipe in the database's place is damage, as a file that is not a database is.
 std::string SqlData::GetDataPath(const std::string& fileName) {
   const std::string folder = Application::PersistentDataPath() + "/wendrel/";
   const std::string path = folder + "db/data.db";
   std::filesystem::create_directories(folder + "db");
-  if (!std::filesystem::exists(path)) FileUtil::CopyFile(folder + fileName, path, true);
+  std::error_code ignored;
+  if (Files::Exists(path) && !std::filesystem::is_regular_file(path, ignored)) {
+    SetAsideDamage(path);
+  }
+  if (!Files::Exists(path)) FileUtil::CopyFile(folder + fileName, path, true);
   return path;
 }
 
@@ -56,7 +70,7 @@ void SqlData::Open(const std::string& path) {
   try {
     SqlConnection.emplace(path);
   } catch (const SqliteError& error) {
-    if (!error.IsDamage() || !Files::SetAside(path)) throw;
+    if (!error.IsDamage() || !SetAsideDamage(path)) throw;
     SqlConnection.emplace(path);
   }
 }

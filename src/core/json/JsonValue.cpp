@@ -5,6 +5,8 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 
+#include "engine/base/JsonNesting.h"
+
 namespace Wendrel::Core {
 
 using Json = nlohmann::ordered_json;
@@ -28,11 +30,8 @@ struct JsonAccess {
 
 namespace {
 
-// The library copies and prints recursively, so a hostile text could exhaust the stack.
-constexpr int kDeepestNesting = 64;
-
 bool CheckDepth(int depth, Json::parse_event_t, Json&) {
-  if (depth > kDeepestNesting) throw std::invalid_argument("nested too deeply");
+  if (depth > kDeepestJsonNesting) throw std::invalid_argument("nested too deeply");
   return true;
 }
 

@@ -5,7 +5,8 @@
 #include <string_view>
 
 // Reads numbers the same way in every language. Each allows white space around the number and a
-// leading sign, and gives nothing for any other text or a number that does not fit.
+// leading sign, and gives nothing for any other text or a number that does not fit. The Arabic,
+// Persian, Thai and full-width digits count as 0 to 9.
 namespace NumberText {
 
 std::string_view Trim(std::string_view text);

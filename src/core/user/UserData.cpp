@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <climits>
-#include <filesystem>
 
 #include "core/crypto/Aes.h"
 #include "core/files/FileUtil.h"
@@ -44,8 +43,7 @@ UserData& UserData::GetData(bool reload) {
 
 std::optional<UserData> UserData::ParseData() {
   const std::string path = FilePath();
-  std::error_code ignored;
-  if (!std::filesystem::exists(path, ignored)) return std::nullopt;
+  if (!Files::Exists(path)) return std::nullopt;
   auto record = Decode(FileUtil::ReadFileByPath(path));
   if (!record) Files::SetAside(path);
   return record;

@@ -173,9 +173,9 @@ void InputField::Insert(const std::string& typed) {
   EraseSelection();
   std::string accepted = typed;
   std::erase_if(accepted, IsControl);
-  while (characterLimit > 0 && !accepted.empty() &&
-         Utf8::Length(text) + Utf8::Length(accepted) > characterLimit) {
-    accepted.resize(Utf8::Previous(accepted, accepted.size()));
+  if (characterLimit > 0) {
+    const int room = std::max(0, characterLimit - Utf8::Length(text));
+    accepted.resize(Utf8::OffsetAfter(accepted, room));  // In one cut, however long the paste.
   }
   knownText_ = text.insert(caret_, accepted);
   caret_ += accepted.size();

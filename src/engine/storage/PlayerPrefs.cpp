@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 #include <utility>
 
+#include "engine/base/JsonNesting.h"
 #include "engine/base/RunState.h"
 #include "engine/host/Application.h"
 #include "engine/storage/SafeFile.h"
@@ -12,12 +13,27 @@ namespace {
 
 using Json = nlohmann::json;
 
+// An object of plain values. Anything else, such as text nested too deeply to print again, is
+// damage.
+Json Parse(const std::string& text) {
+  const auto checkDepth = [](int depth, Json::parse_event_t, Json&) {
+    if (depth > kDeepestJsonNesting) throw std::invalid_argument("nested too deeply");
+    return true;
+  };
+  try {
+    Json values = Json::parse(text, checkDepth, /*allow_exceptions=*/false);
+    return values.is_object() ? values : Json();
+  } catch (const std::invalid_argument&) {
+    return Json();
+  }
+}
+
 struct Store {
   Store() { Load(); }
 
   void Load() {
-    values = Json::parse(file.Read().value_or("{}"), nullptr, /*allow_exceptions=*/false);
-    if (!values.is_object()) values = Json::object();
+    const auto text = file.Read([](const std::string& text) { return !Parse(text).is_null(); });
+    values = text ? Parse(*text) : Json::object();
     isChanged = isSaveDue = false;
   }
 

@@ -1,5 +1,6 @@
 #include "engine/storage/SafeFile.h"
 
+#include <cstring>
 #include <filesystem>
 #include <utility>
 
@@ -17,12 +18,20 @@ std::string ChecksumLine(std::string_view contents) {
 
 std::string Seal(const std::string& contents) { return ChecksumLine(contents) + contents; }
 
-std::optional<std::string> ReadSealed(const std::string& path) {
+// Anything in the file's place that is not a sound regular file is set aside: a link in a loop, a
+// pipe or a folder would otherwise trouble every start. A regular file that the disk fails to
+// read is left where it is, since it may well be whole.
+std::optional<std::string> ReadSealed(const std::string& path, const SafeFile::Check& isUsable) {
+  if (!Files::Exists(path)) return std::nullopt;
+  const auto read = Files::Read(path);
   std::error_code ignored;
-  if (!std::filesystem::exists(path, ignored)) return std::nullopt;
-  const std::string sealed = Files::Read(path).value_or("");
+  if (!read && std::filesystem::is_regular_file(path, ignored)) {
+    Debug::Warning("{} cannot be read: {}", path, std::strerror(errno));
+    return std::nullopt;
+  }
+  const std::string sealed = read.value_or("");
   std::string contents = sealed.substr(sealed.find('\n') + 1);
-  if (Seal(contents) == sealed) return contents;
+  if (Seal(contents) == sealed && (!isUsable || isUsable(contents))) return contents;
   Files::SetAside(path);
   return std::nullopt;
 }
@@ -33,10 +42,11 @@ SafeFile::SafeFile(std::string path) : path_(std::move(path)), backupPath_(path_
 
 SafeFile::~SafeFile() { WaitForDisk(); }
 
-std::optional<std::string> SafeFile::Read() {
+std::optional<std::string> SafeFile::Read(const Check& isUsable) {
   WaitForDisk();
-  auto contents = ReadSealed(path_);
-  auto backup = ReadSealed(backupPath_);
+  const bool wasThere = Files::Exists(path_) || Files::Exists(backupPath_);
+  auto contents = ReadSealed(path_, isUsable);
+  auto backup = ReadSealed(backupPath_, isUsable);
   if (contents) {
     if (backup != contents) BackUpLater(Seal(*contents));
     return contents;
@@ -44,6 +54,8 @@ std::optional<std::string> SafeFile::Read() {
   if (backup) {
     Debug::Warning("Using the last good copy of {}", path_);
     Write(*backup);
+  } else if (wasThere) {
+    Files::ReportLoss();
   }
   return backup;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <condition_variable>
+#include <functional>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -17,8 +18,12 @@ class SafeFile {
   explicit SafeFile(std::string path);
   ~SafeFile();
 
-  // The last good contents, if there are any. Damage is logged and mended from the good copy.
-  std::optional<std::string> Read();
+  // Tells contents that pass the checksum but cannot be used, such as text nested too deeply.
+  using Check = std::function<bool(const std::string& contents)>;
+
+  // The last good contents, if there are any. Damage is logged and mended from the good copy;
+  // with no good copy left the loss is reported (Files::ReportLoss).
+  std::optional<std::string> Read(const Check& isUsable = nullptr);
   // False when nothing could be written. The first failure is logged.
   bool Write(const std::string& contents);
   // Returns when all that was written is on the disk.

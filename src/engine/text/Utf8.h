@@ -21,4 +21,11 @@ inline size_t Previous(std::string_view text, size_t offset) {
   return offset;
 }
 
+// The offset just past the first `count` characters, or the end of a shorter text.
+inline size_t OffsetAfter(std::string_view text, int count) {
+  size_t offset = 0;
+  for (; count > 0 && offset < text.size(); --count) offset = Next(text, offset);
+  return offset;
+}
+
 }  // namespace Utf8

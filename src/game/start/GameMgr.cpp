@@ -6,6 +6,7 @@
 #include "engine/host/Application.h"
 #include "engine/motion/Tween.h"
 #include "engine/scene/FirstInstance.h"
+#include "engine/storage/Files.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "game/ads/AdMgr.h"
 #include "game/data/DataManager.h"
@@ -19,6 +20,12 @@
 #include "ui/root/UIMgr.h"
 #include "ui/windows/PopMgr.h"
 #include "ui/windows/WindowMgr.h"
+
+namespace {
+
+constexpr float kNoticeScale = 1.2f;
+
+}  // namespace
 
 REGISTER_COMPONENT(DataContains);
 REGISTER_COMPONENT(GameMgr);
@@ -66,6 +73,10 @@ void GameMgr::OnApplicationPause(bool paused) {
 }
 
 void GameMgr::StartGame() {
+  // By now both stores have been read. What could not be was set aside, so the next start is quiet.
+  if (Files::TakeLoss()) {
+    UIMgr::ShowMessageCenter(Localization::Get("home_progress_lost"), kNoticeScale);
+  }
   if (DataManager::FirstTimePlayGame()) {
     DataManager::SetFirstTimePlayGame(false);
   } else {

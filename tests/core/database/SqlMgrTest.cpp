@@ -1,7 +1,10 @@
+#include <sys/stat.h>
+
 #include <filesystem>
 
 #include "core/database/SqlMgr.h"
 #include "core/files/FileUtil.h"
+#include "engine/storage/Files.h"
 #include "tests/support/Damage.h"
 #include "tests/support/EngineTest.h"
 
@@ -71,13 +74,48 @@ TEST_F(SqlMgrTest, ADamagedFileIsSetAsideAndANewOneWorks) {
     const auto damaged = FileUtil::ReadFileByPathToByte(Path());
     const WarningCount warnings("");
     Db().Init();
-    EXPECT_EQ(FileUtil::ReadFileByPathToByte(Path() + ".damaged"), damaged);
+    const bool isEmpty = damage == Damage::Emptied;  // Nothing in it is worth keeping.
+    EXPECT_EQ(FileUtil::ReadFileByPathToByte(Path() + ".damaged"),
+              isEmpty ? std::nullopt : damaged);
+    EXPECT_EQ(Files::TakeLoss(), !isEmpty);
     Db().SetInt("key", 7);
     Db().Init();
     EXPECT_EQ(Db().GetInt("key", 0), 7);
     EXPECT_EQ(warnings, 1);
     FileUtil::DeleteFileByPath(Path() + ".damaged");
   }
+}
+
+TEST_F(SqlMgrTest, AFolderOrAPipeInItsPlaceIsSetAsideOnce) {
+  const auto makeFolder = [](const std::string& path) { std::filesystem::create_directory(path); };
+  const auto makePipe = [](const std::string& path) { ASSERT_EQ(mkfifo(path.c_str(), 0600), 0); };
+  for (const auto& make : {std::function(makeFolder), std::function(makePipe)}) {
+    Db().Init();
+    Db().Clear();
+    std::filesystem::remove(Path());
+    make(Path());
+    const WarningCount warnings("");
+    Db().Init();
+    EXPECT_TRUE(Files::TakeLoss());
+    Db().SetInt("key", 7);
+    Restart();
+    Db().Init();
+    EXPECT_EQ(Db().GetInt("key", 0), 7);
+    EXPECT_EQ(warnings, 1);
+    std::filesystem::remove_all(Path() + ".damaged");
+  }
+}
+
+// Each start on a full disk finds the empty file that the last one could not fill.
+TEST_F(SqlMgrTest, OnAFullDiskNoStartSetsAsideAnotherCopy) {
+  Db().Init();
+  Db().Clear();
+  for (int start = 0; start < 3; ++start) {
+    Files::ReplaceQuickly(Path(), "");
+    Db().Init();
+  }
+  EXPECT_FALSE(std::filesystem::exists(Path() + ".damaged"));
+  EXPECT_FALSE(std::filesystem::exists(Path() + ".2.damaged"));
 }
 
 TEST_F(SqlMgrTest, WithoutAFolderValuesLastForTheRunAndTheLogSaysSoOnce) {

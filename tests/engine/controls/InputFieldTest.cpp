@@ -67,6 +67,17 @@ TEST_F(InputFieldTest, WhatIsTypedOverASelectionReplacesIt) {
   }
 }
 
+TEST_F(InputFieldTest, APasteOfAnySizeIsCutToTheLimitAtOnce) {
+  field->characterLimit = 24;
+  Type("ab");
+  std::string paste;
+  while (paste.size() < 100'000) paste += "猫x";
+  const auto start = std::chrono::steady_clock::now();
+  Type(paste);
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+  EXPECT_EQ(field->text, "ab" + paste.substr(0, 11 * 4));
+}
+
 TEST_F(InputFieldTest, ACompositionShowsButCountsOnlyWhenFinished) {
   Type("1");
   InputFeed::Compose("か");

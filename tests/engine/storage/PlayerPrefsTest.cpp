@@ -1,4 +1,5 @@
 #include <sys/mman.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include <filesystem>
@@ -7,8 +8,10 @@
 
 #include "engine/storage/Files.h"
 #include "engine/storage/PlayerPrefs.h"
+#include "engine/storage/SafeFile.h"
 #include "tests/support/Damage.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/FaultyDisk.h"
 
 namespace {
 
@@ -18,6 +21,25 @@ class PlayerPrefsTest : public EngineTest {
  protected:
   std::string Path() const { return settings.dataDir + "/preferences"; }
   std::string OnDisk() const { return Files::Read(Path()).value_or(""); }
+
+  // The next start finds the state before `level` or `level` itself, and the log says whether it
+  // had to fall back on the other copy.
+  void ExpectOneOfTheLastTwo(int level) {
+    const WarningCount fallbacks("Using the last good copy");
+    const WarningCount damage(Path() + " is damaged");
+    Restart();
+    ASSERT_THAT(GetInt("level"), testing::AnyOf(level - 1, level));
+    ASSERT_EQ(GetInt("other"), GetInt("level"));
+    EXPECT_EQ(fallbacks, damage);
+    EXPECT_FALSE(Files::TakeLoss());
+  }
+
+  // Writes `level` under two keys in one save.
+  static void SaveLevel(int level) {
+    SetInt("level", level);
+    SetInt("other", level);
+    Flush();
+  }
 
   // For a child process: saves the next number under two keys in every frame, and publishes it.
   [[noreturn]] void SaveUntilKilled(std::atomic<int>& saved) {
@@ -84,6 +106,63 @@ TEST_F(PlayerPrefsTest, DamageToEitherFileIsLoggedAndLosesNothing) {
   }
 }
 
+// With a sound checksum, as a restored archive could bring it.
+TEST_F(PlayerPrefsTest, TextNestedTooDeeplyIsDamageAndTheGoodCopyIsUsed) {
+  SetInt("level", 42);
+  Quit();
+  const std::string deep =
+      R"({"level":7,"x":)" + std::string(100000, '[') + std::string(100000, ']') + "}";
+  const std::string sealed = settings.dataDir + "/sealed";
+  SafeFile(sealed).Write(deep);
+  std::filesystem::rename(sealed, Path());
+  const WarningCount fallbacks("Using the last good copy");
+  Restart();
+  SetInt("other", 1);
+  Flush();
+  EXPECT_EQ(GetInt("level"), 42);
+  EXPECT_EQ(fallbacks, 1);
+  EXPECT_FALSE(Files::TakeLoss());
+}
+
+// A start must neither wait on them nor find them again at the next start.
+TEST_F(PlayerPrefsTest, WhatIsNoRegularFileIsSetAsideOnce) {
+  SetInt("level", 42);
+  const auto makePipe = [](const std::string& path) { ASSERT_EQ(mkfifo(path.c_str(), 0600), 0); };
+  const auto makeLoop = [](const std::string& path) {
+    std::filesystem::create_symlink(std::filesystem::path(path).filename(), path);
+  };
+  for (const auto& make : {std::function(makePipe), std::function(makeLoop)}) {
+    for (const std::string& file : {Path(), Path() + ".backup"}) {
+      Quit();
+      std::filesystem::remove(file);
+      make(file);
+      const WarningCount warnings(file + " is damaged");
+      Restart();
+      EXPECT_EQ(GetInt("level"), 42);
+      EXPECT_TRUE(std::filesystem::exists(std::filesystem::symlink_status(file + ".damaged")));
+      std::filesystem::remove(file + ".damaged");
+      EXPECT_EQ(warnings, 1);
+    }
+  }
+  EXPECT_FALSE(Files::TakeLoss());
+}
+
+TEST_F(PlayerPrefsTest, LosingBothCopiesIsReportedOnce) {
+  SetInt("level", 42);
+  Quit();
+  std::filesystem::remove(Path());
+  std::filesystem::create_symlink("preferences", Path());
+  std::filesystem::remove(Path() + ".backup");
+  std::filesystem::create_symlink("preferences.backup", Path() + ".backup");
+  Restart();
+  EXPECT_EQ(GetInt("level", -1), -1);
+  EXPECT_TRUE(Files::TakeLoss());
+  EXPECT_FALSE(Files::TakeLoss());
+  Restart();
+  EXPECT_EQ(GetInt("level", -1), -1);
+  EXPECT_FALSE(Files::TakeLoss());
+}
+
 TEST_F(PlayerPrefsTest, AChangedDigitIsNoticed) {
   SetInt("level", 1);
   Quit();
@@ -107,6 +186,54 @@ TEST_F(PlayerPrefsTest, AFullDiskIsReportedOnceAndSavingResumesLater) {
   EXPECT_EQ(OnDisk(), "");
   Restart();
   EXPECT_EQ(GetInt("level"), 3);
+}
+
+TEST_F(PlayerPrefsTest, ACallThatFailsAnywhereInASaveLeavesOneOfTheLastTwoStates) {
+  FaultyDisk disk;
+  int level = 1;
+  SaveLevel(level);
+  for (const FaultyDisk::Kind kind : FaultyDisk::kEveryKind) {
+    for (int number = 1;; ++number) {
+      disk.FailCall(kind, number);
+      SaveLevel(++level);
+      const bool isReached = disk.IsReached();
+      disk.Mend();
+      Quit();
+      ExpectOneOfTheLastTwo(level);
+      if (!isReached) break;
+      SaveLevel(level);  // Whole again, and its backup too.
+    }
+  }
+  EXPECT_GT(level, 12);
+}
+
+TEST_F(PlayerPrefsTest, APowerCutAnywhereInASaveLeavesOneOfTheLastTwoStates) {
+  FaultyDisk disk;
+  int level = 1;
+  SaveLevel(level);
+  int number = 1;
+  for (;; ++number) {
+    Quit();
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      Restart();
+      disk.CutPower(number);
+      SaveLevel(level + 1);
+      disk.CutPowerNow(1);  // Once the save has ended, all of it is on the disk.
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status));
+    const bool hasEnded = WEXITSTATUS(status) == 1;
+    ExpectOneOfTheLastTwo(level + 1);
+    if (hasEnded) {
+      EXPECT_EQ(GetInt("level"), level + 1);
+      break;
+    }
+    SaveLevel(++level);
+  }
+  EXPECT_GT(number, 8);
 }
 
 TEST_F(PlayerPrefsTest, AKillAtAnyMomentLeavesOneWholeRecentState) {
