@@ -4,10 +4,11 @@
 #include "levels/common/mechanisms/answers/Stepper.h"
 
 // A level that is answered by stepping to a count. Its scene holds the piece
-// common/pieces/answers/stepper.
+// common/pieces/answers/stepper. Its count stops at `floor`, 0 unless the level gives
+// Stepper::kSigned.
 class StepperLevel : public BaseLevel {
  protected:
-  explicit StepperLevel(int count) : resultAnswer(count) {}
+  explicit StepperLevel(int count, int floor = 0) : answer(floor), resultAnswer(count) {}
   void Start() override;
 
   // False while something is still hidden: then even the right count is only a guess, and wrong.

@@ -9,7 +9,7 @@ void TypedNumberLevel::Start() {
 
 // A wrong answer stays selected in its field, so that the next one is typed over it.
 void TypedNumberLevel::CheckAnswer() {
-  if (NumberText::ParseInt(inputField->text) == resultAnswer) return RightAnswer();
+  if (IsReady() && NumberText::ParseInt(inputField->text) == resultAnswer) return RightAnswer();
   WrongAnswer();
   inputField->SelectAll();
 }

@@ -10,6 +10,10 @@ class TypedNumberLevel : public BaseLevel {
   explicit TypedNumberLevel(int answer) : resultAnswer(answer) {}
   void Start() override;
 
+  // False while the scene has still to be played to its end (a thing lifted, a hair cut): until
+  // then even the right number is only a guess, and wrong. The field is not read.
+  virtual bool IsReady() const { return true; }
+
  private:
   void CheckAnswer();
 
