@@ -21,6 +21,10 @@ constexpr LevelCase kCases[] = {
     {"PettingAgainLaterIsAnotherWrongAnswer", 29,
      "drag head+-150,-60 head+150,-60\n wait 2\n drag head+-150,-60 head+150,-60",
      "solved=0 wrong=2"},
+    {"TheDucksEyeIsACircleToo", 23, "tap duck", "solved=0 wrong=1"},
+    {"TheDotOverTheHookStillWins", 23, "tap theDot+0,-30", "solved=1 wrong=0"},
+    {"ABouncedBusKeepsItsNumberInReach", 78, "tap bus\n wait 0.5\n drag the78 display",
+     "solved=1 wrong=0"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Reactions, LevelCases, testing::ValuesIn(kCases));
@@ -45,6 +49,20 @@ TEST(Reactions, ADragIsNoTap) {
   EXPECT_EQ(AngleAfter(game, "StopText", "down 0 StopText\n move 0 StopText+0,200 0.3"), rest);
   EXPECT_EQ(AngleAfter(game, "StopText", "up 0\n wait 0.03"), rest);
   EXPECT_NE(AngleAfter(game, "StopText", "tap StopText\n wait 0.03"), rest);
+  game.Finish();
+}
+
+// A walker rocks from the rig inside it, since the Wiggle on the walker itself would take its
+// steps for a drag.
+TEST(Reactions, AWalkingZombieRocksWhereItIsTapped) {
+  Playtest game({.level = 99});
+  game.Run("wait 1");
+  const Node* rig = InGameView("first")->Find("rig");
+  const float rest = rig->LocalAngle();
+  game.Run("tap first+0,-100\n wait 0.05");
+  EXPECT_NE(rig->LocalAngle(), rest);
+  game.Run("wait 0.6");
+  EXPECT_FLOAT_EQ(rig->LocalAngle(), rest);
   game.Finish();
 }
 
