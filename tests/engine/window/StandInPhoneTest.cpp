@@ -142,6 +142,20 @@ TEST_F(StandInPhoneTest, ADoubleClickDoesNotReachBehindAButtonThatVanishes) {
   EXPECT_EQ(clicksBehind, 2);
 }
 
+// As a tap would: the square of a level budges aside when clicked, and the next click lands on
+// what is under the pointer then.
+TEST_F(StandInPhoneTest, ADoubleClickReachesWhatABudgingButtonUncovers) {
+  int clicksBehind = 0;
+  Node* behind = Box("behind", {100, 100});
+  behind->Add<Button>()->onClick.AddListener(behind, [&] { ++clicksBehind; });
+  Node* square = Box("square", {100, 100});
+  square->Add<Button>()->onClick.AddListener(
+      square, [square] { square->SetPosition(square->Position() + Vec2(-120, 0)); });
+  Click({100, 100});
+  Click({102, 100});
+  EXPECT_EQ(clicksBehind, 1);
+}
+
 TEST_F(StandInPhoneTest, AVibrationDiesAway) {
   phone.Vibrate();
   Frames(1);
