@@ -156,6 +156,23 @@ TEST_F(StandInPhoneTest, ADoubleClickReachesWhatABudgingButtonUncovers) {
   EXPECT_EQ(clicksBehind, 1);
 }
 
+TEST_F(StandInPhoneTest, WhileTheKeyboardShowsItTakesItsClicksAndTheViewSlidesUp) {
+  Listen(Box("field", {300, 300}));
+  phone.ShowKeyboard({720, 1280}, {{250, 250}, {350, 350}}, false);
+  const float slide = phone.Slide();
+  EXPECT_GT(slide, 100);
+  phone.MouseDown({300, 100});
+  Frames(2);
+  EXPECT_TRUE(Input::Touches().empty());
+  phone.MouseUp();
+  Click({300, 300 + slide});
+  EXPECT_EQ(Heard(), "enter down up click exit");
+  phone.HideKeyboard();
+  EXPECT_FALSE(phone.KeyboardPicture());
+  Click({300, 300});
+  EXPECT_EQ(Heard(), "enter down up click exit");
+}
+
 TEST_F(StandInPhoneTest, AVibrationDiesAway) {
   phone.Vibrate();
   Frames(1);
