@@ -3,6 +3,9 @@
 #include <imgui_internal.h>
 #include <imgui_stdlib.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "dev/gui/GuiContext.h"
 #include "dev/gui/ImGuiTypes.h"
 #include "engine/base/RunState.h"
@@ -97,6 +100,12 @@ bool Button(const GuiRect& rect, const std::string& text, const GuiStyle& style)
   ImGui::PopStyleColor(3);
   Label(rect, text, style);
   return clicked;
+}
+
+float TextHeight(const std::string& text, const GuiStyle& style, float width) {
+  const ImFont* font = FontFor(text, style);
+  const float wrapWidth = std::max(1.f, std::round(width * Matrix().x));
+  return font->CalcTextSizeA(font->FontSize, FLT_MAX, wrapWidth, text.c_str()).y / Matrix().y;
 }
 
 std::string TextField(const GuiRect& rect, std::string text) {

@@ -40,6 +40,8 @@ void Label(const GuiRect& rect, const std::string& text,
 // True in the pass in which it is clicked.
 bool Button(const GuiRect& rect, const std::string& text,
             const GuiStyle& style = DefaultSkin().button);
+// How tall `text` is, in units, when its lines wrap at `width`.
+float TextHeight(const std::string& text, const GuiStyle& style, float width);
 // One line. Gives the text after this pass's edit.
 std::string TextField(const GuiRect& rect, std::string text);
 

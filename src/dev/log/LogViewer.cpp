@@ -12,7 +12,7 @@ namespace Renderer = Wendrel::Develope::DevGUIRenderer;
 
 // In the developer panel's units.
 constexpr float kGap = 8, kToolbarHeight = 78, kRowHeight = 52, kScrollBarRoom = 32;
-constexpr float kSelectionHeight = 220, kFrameCounterRoom = 40, kFontSize = 19;
+constexpr float kSelectionHeight = 220, kFrameCounterRoom = 40, kFontSize = 19, kRowPadding = 12;
 
 constexpr Color kRowFill = Color::FromBytes(46, 42, 71),
                 kSelectedFill = Color::FromBytes(84, 78, 128);
@@ -33,10 +33,15 @@ GuiStyle StyleOf(const LogLine& line) {
   return style;
 }
 
+// The whole line, wrapped to the row's width.
 std::string RowText(const LogLine& line) {
-  constexpr size_t kMostBytes = 240;  // More than fits. The rest would only fill the font's atlas.
-  const size_t end = std::min(line.text.find('\n'), kMostBytes);
-  return fmt::format("  {:.1f}   {}", line.seconds, line.text.substr(0, end));
+  return fmt::format("{:.1f}   {}", line.seconds, line.text);
+}
+
+GuiStyle RowStyle(const LogLine& line) {
+  GuiStyle style = StyleOf(line);
+  style.wraps = true;
+  return style;
 }
 
 }  // namespace
@@ -95,23 +100,32 @@ void LogViewer::DrawToolbar(float width) {
   }
 }
 
+// A row is as tall as its wrapped text, and at least kRowHeight.
 void LogViewer::DrawRows(const GuiRect& area) {
   const std::vector<LogLine> lines = ListedLines();
-  const Vec2 content(area.width - kScrollBarRoom, kRowHeight * std::max<size_t>(lines.size(), 1));
+  const float width = area.width - kScrollBarRoom, textWidth = width - 2 * kRowPadding;
+  std::vector<float> tops{0};
+  for (const LogLine& line : lines) {
+    const float text = GUI::TextHeight(RowText(line), RowStyle(line), textWidth);
+    tops.push_back(tops.back() + std::max(kRowHeight, text + 2 * kRowPadding));
+  }
+  const Vec2 content(width, std::max(tops.back(), kRowHeight));
   const float end = std::max(0.f, content.y - area.height);
   scroll_.y = followsEnd_ ? end : std::min(scroll_.y, end);
   const float shownFrom = scroll_.y;
   const GUI::ScrollView view(area, scroll_, content);
   followsEnd_ = scroll_.y > end - 2;  // But for rounding to pixels.
 
-  for (size_t i = shownFrom / kRowHeight; i < lines.size(); ++i) {
-    const GuiRect row{0, i * kRowHeight, content.x, kRowHeight - 4};
-    if (row.y > shownFrom + area.height) break;
+  for (size_t i = 0; i < lines.size(); ++i) {
+    if (tops[i + 1] < shownFrom) continue;
+    if (tops[i] > shownFrom + area.height) break;
+    const GuiRect row{0, tops[i], width, tops[i + 1] - tops[i] - 4};
     const bool isSelected = selected_ && selected_->number == lines[i].number;
-    GuiStyle style = StyleOf(lines[i]);
-    style.fill = isSelected ? kSelectedFill : kRowFill;
-    if (!GUI::Button(row, RowText(lines[i]), style)) continue;
-    selected_ = isSelected ? std::nullopt : std::optional(lines[i]);
+    GuiStyle fill = GUI::DefaultSkin().button;
+    fill.fill = isSelected ? kSelectedFill : kRowFill;
+    if (GUI::Button(row, "", fill)) selected_ = isSelected ? std::nullopt : std::optional(lines[i]);
+    const GuiRect inside{kRowPadding, row.y + kRowPadding, textWidth, row.height - 2 * kRowPadding};
+    GUI::Label(inside, RowText(lines[i]), RowStyle(lines[i]));
   }
 }
 

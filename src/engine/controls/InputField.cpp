@@ -55,7 +55,7 @@ void InputField::ActivateInputField() {
   InputState::Current().textFocus = this;
   caret_ = text.size();
   blinkStart_ = Time::RealtimeSinceStartup();
-  Host::Current().BeginTextInput(LocalToScreen(this).Bounds(OwnRect()));
+  Host::Current().BeginTextInput(LocalToScreen(this).Bounds(OwnRect()), negative);
 }
 
 void InputField::SelectAll() {

@@ -30,8 +30,9 @@ class InputField : public Selectable {
   OptionalRef<Graphic> placeholder;  // Seen while the text is empty.
   int characterLimit = 0;            // 0: none.
   Event<> onSubmit;                  // Enter was pressed.
+  bool negative = false;             // A number below zero may be typed: a phone offers a minus.
 
-  SCENE_FIELDS(text, textComponent, placeholder, characterLimit, onSubmit);
+  SCENE_FIELDS(text, textComponent, placeholder, characterLimit, onSubmit, negative);
   SCENE_METHODS(ActivateInputField, DeactivateInputField, SelectAll);
 
  private:

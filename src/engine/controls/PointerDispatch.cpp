@@ -9,6 +9,7 @@
 #include "engine/controls/TouchBlocker.h"
 #include "engine/host/Application.h"
 #include "engine/input/InputState.h"
+#include "engine/widgets/Canvas.h"
 #include "engine/widgets/HitTest.h"
 
 namespace {
@@ -37,6 +38,21 @@ struct Finger {
     return glm::distance(touch.position, other.touch.position);
   }
 };
+
+const Canvas* RootOf(const Node* node) {
+  Canvas* canvas = node ? node->GetInParent<Canvas>() : nullptr;
+  return canvas ? canvas->RootCanvas() : nullptr;
+}
+
+// A finger that never left its press point taps what it pressed, even when that has moved from
+// under it in answer to the press, as a sock that swings or a box that budges: the thing left the
+// finger, not the finger the thing. A popup that has come over the point since stops it.
+bool StayedOnItsTarget(const Finger& finger, const Node* over) {
+  const Node* pressed = finger.clickTarget.node();
+  return pressed && pressed->ActiveInHierarchy() && !finger.isDragging &&
+         glm::distance(finger.touch.position, finger.pressPosition) <= DragThreshold() &&
+         (!over || RootOf(over) == RootOf(pressed));
+}
 
 class Fingers {
  public:
@@ -94,10 +110,12 @@ class Fingers {
   }
 
   void Lift(Finger& finger) {
-    const PointerTarget over(PointerDispatch::TouchedAt(finger.touch.position), {Click});
+    Node* touched = PointerDispatch::TouchedAt(finger.touch.position);
+    const PointerTarget over(touched, {Click});
     finger.Send(finger.upTarget, Up);
-    if (finger.touch.phase == TouchPhase::Ended && over.Is(finger.clickTarget)) {
-      finger.Send(over, Click);
+    if (finger.touch.phase == TouchPhase::Ended &&
+        (over.Is(finger.clickTarget) || StayedOnItsTarget(finger, touched))) {
+      finger.Send(finger.clickTarget, Click);
     }
     if (finger.isDragging) finger.Send(finger.dragTarget, EndDrag);
     Hover(finger, {});

@@ -19,7 +19,7 @@ class HeadlessHost : public Host {
   void OpenUrl(const std::string& url) override { openedUrls.push_back(url); }
   std::string Clipboard() const override { return clipboard_; }
   void SetClipboard(const std::string& text) override { clipboard_ = text; }
-  void BeginTextInput(const Rect&) override {}
+  void BeginTextInput(const Rect&, bool) override {}
   void EndTextInput() override {}
 
   int64_t startUnixSeconds = 1772357400;  // 2026-03-01 09:30 UTC.

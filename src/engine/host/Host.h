@@ -63,8 +63,9 @@ class Host {
   virtual void OpenUrl(const std::string& url) = 0;
   virtual std::string Clipboard() const = 0;
   virtual void SetClipboard(const std::string& text) = 0;
-  // A text field at `field` (screen pixels) has the focus, or none has any longer.
-  virtual void BeginTextInput(const Rect& field) = 0;
+  // A text field at `field` (screen pixels) has the focus, or none has any longer. A phone shows
+  // its number keyboard then, with a minus key if `withMinus`.
+  virtual void BeginTextInput(const Rect& field, bool withMinus) = 0;
   virtual void EndTextInput() = 0;
 
   const HostSettings settings;

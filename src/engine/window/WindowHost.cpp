@@ -28,11 +28,17 @@ std::string WindowHost::Clipboard() const {
 
 void WindowHost::SetClipboard(const std::string& text) { SDL_SetClipboardText(text.c_str()); }
 
-void WindowHost::BeginTextInput(const Rect& field) {
-  // An input method shows its candidates beside this.
-  const SDL_Rect area = ToSdl(window_.LayoutInPoints().ScreenToWindow().Bounds(field));
+void WindowHost::BeginTextInput(const Rect& field, bool withMinus) {
+  phone_.ShowKeyboard(settings.screenSize, field, withMinus);
+  // An input method shows its candidates beside this, where the field shows.
+  const Vec2 slide(0, phone_.Slide());
+  const Rect shown{field.min + slide, field.max + slide};
+  const SDL_Rect area = ToSdl(window_.LayoutInPoints().ScreenToWindow().Bounds(shown));
   SDL_StartTextInput();
   SDL_SetTextInputRect(&area);
 }
 
-void WindowHost::EndTextInput() { SDL_StopTextInput(); }
+void WindowHost::EndTextInput() {
+  phone_.HideKeyboard();
+  SDL_StopTextInput();
+}

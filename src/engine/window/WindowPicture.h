@@ -23,6 +23,8 @@ class WindowPicture {
     DrawList frame;
     PhoneStatus status;
     Vec2 tremble;
+    float slide;  // Screen pixels up, while the keyboard shows.
+    std::optional<DrawList> keyboard;
     bool operator==(const Contents&) const = default;
   };
 

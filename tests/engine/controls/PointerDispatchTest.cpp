@@ -69,6 +69,38 @@ TEST_F(PointerDispatchTest, NoClickWhenCancelledLeftDisarmedOrDraggingAParent) {
   EXPECT_EQ(clicks, 1);
 }
 
+// A sock swings on its peg as soon as it is pressed, and a press held for a moment at its hem is
+// lifted off it. The finger did not move, so that is still a tap on the sock.
+TEST_F(PointerDispatchTest, AFingerThatStaysPutTapsWhatMovedFromUnderIt) {
+  Node* sock = Box("sock", kSpot);
+  CountClicks(sock);
+  Node* popups = Node::Create("popups");
+  popups->Add<Canvas>()->sortingOrder = 1;
+  const struct {
+    Vec2 lift;
+    std::function<void()> upset;
+    int clicks;
+  } cases[] = {
+      {kSpot, [] {}, 1},
+      {{305, 300}, [] {}, 1},
+      {kFarAway, [] {}, 0},
+      {kSpot, [&] { Box("popup", kFarAway, 100, popups)->Get<Image>()->blocks = true; }, 1},
+      {kSpot, [&] { Box("cover", kSpot, 100, popups)->Get<Image>()->blocks = true; }, 0},
+      {kSpot, [&] { sock->SetActive(false); }, 0}};
+  for (const auto& [lift, upset, expected] : cases) {
+    clicks = 0;
+    sock->SetActive(true);
+    sock->SetPosition(kSpot);
+    Down(0, kSpot);
+    sock->SetPosition(kSpot + Vec2(0, 200));
+    upset();
+    Move(0, lift), Step(4), Up(0);
+    EXPECT_EQ(clicks, expected) << lift.x;
+    for (Node* child : std::vector(popups->Children())) child->Destroy();
+    Step();
+  }
+}
+
 TEST_F(PointerDispatchTest, ADragEndsEvenIfItsTargetIsHiddenOrDisabled) {
   PointerRelay* relay = Listen(Box("thing", kSpot));
   const auto dragWhile = [&](const std::function<void()>& upset) {

@@ -142,6 +142,37 @@ TEST_F(StandInPhoneTest, ADoubleClickDoesNotReachBehindAButtonThatVanishes) {
   EXPECT_EQ(clicksBehind, 2);
 }
 
+// As a tap would: the square of a level budges aside when clicked, and the next click lands on
+// what is under the pointer then.
+TEST_F(StandInPhoneTest, ADoubleClickReachesWhatABudgingButtonUncovers) {
+  int clicksBehind = 0;
+  Node* behind = Box("behind", {100, 100});
+  behind->Add<Button>()->onClick.AddListener(behind, [&] { ++clicksBehind; });
+  Node* square = Box("square", {100, 100});
+  square->Add<Button>()->onClick.AddListener(
+      square, [square] { square->SetPosition(square->Position() + Vec2(-120, 0)); });
+  Click({100, 100});
+  Click({102, 100});
+  EXPECT_EQ(clicksBehind, 1);
+}
+
+TEST_F(StandInPhoneTest, WhileTheKeyboardShowsItTakesItsClicksAndTheViewSlidesUp) {
+  Listen(Box("field", {300, 300}));
+  phone.ShowKeyboard({720, 1280}, {{250, 250}, {350, 350}}, false);
+  const float slide = phone.Slide();
+  EXPECT_GT(slide, 100);
+  phone.MouseDown({300, 100});
+  Frames(2);
+  EXPECT_TRUE(Input::Touches().empty());
+  phone.MouseUp();
+  Click({300, 300 + slide});
+  EXPECT_EQ(Heard(), "enter down up click exit");
+  phone.HideKeyboard();
+  EXPECT_FALSE(phone.KeyboardPicture());
+  Click({300, 300});
+  EXPECT_EQ(Heard(), "enter down up click exit");
+}
+
 TEST_F(StandInPhoneTest, AVibrationDiesAway) {
   phone.Vibrate();
   Frames(1);

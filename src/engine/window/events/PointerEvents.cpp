@@ -67,7 +67,7 @@ void PointerEvents::OnTouch(const SDL_TouchFingerEvent& event) {
   const Vec2 point = Vec2(event.x, event.y) * window_.SizeInPoints();
   const auto finger = fingerIds_.find(event.fingerId);
   if (finger != fingerIds_.end()) {
-    InputFeed::FingerMove(finger->second, NearestOnScreen(point));
+    InputFeed::FingerMove(finger->second, phone_.InView(NearestOnScreen(point)));
     if (event.type != SDL_FINGERUP) return;
     InputFeed::FingerUp(finger->second);
     fingerIds_.erase(finger);
@@ -76,7 +76,7 @@ void PointerEvents::OnTouch(const SDL_TouchFingerEvent& event) {
     if (!onScreen) return PressStrip(point);
     const int fingerId = FreeFingerId();
     fingerIds_[event.fingerId] = fingerId;
-    InputFeed::FingerDown(fingerId, *onScreen);
+    InputFeed::FingerDown(fingerId, phone_.InView(*onScreen));
   } else if (event.type == SDL_FINGERUP) {
     ReleaseStrip();
   }

@@ -29,6 +29,10 @@ Spot::Spot(Vec2 point) : point_(point), root_(RootAt(point)) {
 
 bool Spot::IsLost() const { return (!wasEmpty_ && !pressed_) || root_ != RootAt(point_); }
 
+// A button that has only moved aside is still there to be pressed, as a finger on the phone would
+// find it; one that has gone, or that a popup or another screen covers, is not.
 bool Spot::HasLostItsButton() const {
-  return wasButton_ && !(button_ && button_->Holds(PointerDispatch::TouchedAt(point_)));
+  if (!wasButton_) return false;
+  const Node* rootNow = RootAt(point_);
+  return !button_ || !button_->ActiveInHierarchy() || (rootNow && rootNow != root_);
 }

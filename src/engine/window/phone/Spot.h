@@ -11,7 +11,7 @@ class Spot {
   Vec2 Point() const { return point_; }
   // What was pressed has been destroyed, or another screen or a popup has come over it.
   bool IsLost() const;
-  // The press was on a button, and that can no longer be pressed here.
+  // The press was on a button, and that has gone or been covered since.
   bool HasLostItsButton() const;
 
  private:

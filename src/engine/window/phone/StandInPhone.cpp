@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <iterator>
+#include <string>
 #include <utility>
 
 #include "engine/audio/Audio.h"
@@ -51,13 +52,16 @@ void StandInPhone::Release(Control control) {
   held_.Set(control, false);
 }
 
-void StandInPhone::MouseDown(Vec2 point, bool pinch) {
+void StandInPhone::MouseDown(Vec2 screenPoint, bool pinch) {
   MouseUp();
+  if (keyboard_ && screenPoint.y < keyboard_->Top())
+    return PressKey(*keyboard_->KeyAt(screenPoint));
+  const Vec2 point = InView(screenPoint);
   if (IsStrayClick(point)) return;
   lastPress_.emplace(point);
   secondsSincePress_ = 0;
   const std::optional<Control> chosen = std::exchange(nextClick_, std::nullopt);
-  if (chosen == Control::LeaveFinger) return ToggleFinger(point);
+  if (chosen == Control::LeaveFinger) return LeaveOrLiftFinger(point);
   pinch_.Stop();
   if (pinch || chosen == Control::Pinch) {
     drag_ = Drag::Pinch;
@@ -76,7 +80,17 @@ bool StandInPhone::IsStrayClick(Vec2 point) const {
          lastPress_->HasLostItsButton();
 }
 
-void StandInPhone::MouseMove(Vec2 point) {
+// As a phone's own keyboard, it types on the press.
+void StandInPhone::PressKey(char typed) {
+  pressedKey_ = typed;
+  const auto tap = [](Key key) { InputFeed::KeyDown(key), InputFeed::KeyUp(key); };
+  if (typed == NumberKeyboard::kBackspace) return tap(Key::Backspace);
+  if (typed == NumberKeyboard::kDone) return tap(Key::Enter);  // Which submits the field.
+  InputFeed::TypeText(std::string(1, typed));
+}
+
+void StandInPhone::MouseMove(Vec2 screenPoint) {
+  const Vec2 point = InView(screenPoint);
   if (drag_ == Drag::Finger) InputFeed::FingerMove(kMouseFinger, point);
   if (drag_ != Drag::Pinch) return;
   mirrored_->Follow(point);
@@ -85,6 +99,7 @@ void StandInPhone::MouseMove(Vec2 point) {
 }
 
 void StandInPhone::MouseUp() {
+  pressedKey_.reset();
   const Drag ended = std::exchange(drag_, Drag::None);
   if (ended == Drag::Finger) InputFeed::FingerUp(kMouseFinger);
   if (ended == Drag::Pinch) LiftMirroredFingers();
@@ -97,7 +112,9 @@ void StandInPhone::LiftMirroredFingers() {
   mirrored_.reset();
 }
 
-void StandInPhone::ToggleFinger(Vec2 point) {
+void StandInPhone::ToggleFinger(Vec2 point) { LeaveOrLiftFinger(InView(point)); }
+
+void StandInPhone::LeaveOrLiftFinger(Vec2 point) {
   for (const auto& [fingerId, mark] : leftFingers_) {
     if (glm::distance(mark.Point(), point) > FingerMark::kRadius) continue;
     InputFeed::FingerUp(fingerId);
@@ -117,9 +134,26 @@ void StandInPhone::LiftLostFingers() {
   });
 }
 
-void StandInPhone::TurnWheel(Vec2 point, float notches) {
+void StandInPhone::TurnWheel(Vec2 screenPoint, float notches) {
+  const Vec2 point = InView(screenPoint);
   if (drag_ != Drag::None || InputFeed::Scroll(point, notches)) return;
   pinch_.Spread(point, notches * kPixelsPerNotch);
+}
+
+void StandInPhone::ShowKeyboard(Vec2 screenSize, const Rect& field, bool withMinus) {
+  keyboard_.emplace(screenSize, withMinus);
+  slide_ = keyboard_->SlideFor(field);
+}
+
+void StandInPhone::HideKeyboard() {
+  keyboard_.reset();
+  pressedKey_.reset();
+  slide_ = 0;
+}
+
+std::optional<DrawList> StandInPhone::KeyboardPicture() const {
+  if (!keyboard_) return std::nullopt;
+  return keyboard_->Draw(pressedKey_);
 }
 
 void StandInPhone::Vibrate() { vibrationSeconds_ = kVibrationSeconds; }

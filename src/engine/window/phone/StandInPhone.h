@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/window/phone/MirroredFingers.h"
+#include "engine/window/phone/NumberKeyboard.h"
 #include "engine/window/phone/PhoneMotion.h"
 #include "engine/window/phone/PinchFingers.h"
 #include "engine/window/phone/Spot.h"
@@ -32,8 +33,9 @@ class StandInPhone {
   void PointAt(std::optional<Control> control) { pointedAt_ = control; }
   std::optional<Control> PointedAt() const { return pointedAt_; }
 
-  // The left button: a finger, or with `pinch` the two of a MirroredFingers. The second half of a
-  // double click is dropped if the first has taken its button away.
+  // The left button: a key of the keyboard, a finger, or with `pinch` the two of a
+  // MirroredFingers. The second half of a double click is dropped if the first has taken its
+  // button away. Points here are of the screen, where the view may have slid.
   void MouseDown(Vec2 point, bool pinch = false);
   void MouseMove(Vec2 point);
   void MouseUp();
@@ -43,6 +45,16 @@ class StandInPhone {
   void ToggleFinger(Vec2 point);
   // Scrolls what is at `point` or, if nothing there scrolls, pinches it.
   void TurnWheel(Vec2 point, float notches);
+
+  // A text field at `field`, a rectangle of the game's, has the focus: the number keyboard shows
+  // and the view slides up to keep the field in sight. Or no field has it any longer.
+  void ShowKeyboard(Vec2 screenSize, const Rect& field, bool withMinus);
+  void HideKeyboard();
+  // How far up the view has slid, in screen pixels.
+  float Slide() const { return slide_; }
+  // The point of the game's that a point of the screen shows.
+  Vec2 InView(Vec2 point) const { return point - Vec2(0, slide_); }
+  std::optional<DrawList> KeyboardPicture() const;
 
   // A real accelerometer, which is obeyed whenever no control is moving the phone.
   void SetSensorReading(Vec3 acceleration) { sensor_ = acceleration; }
@@ -61,6 +73,8 @@ class StandInPhone {
  private:
   enum class Drag { None, Finger, Pinch };
 
+  void PressKey(char typed);
+  void LeaveOrLiftFinger(Vec2 point);
   bool IsStrayClick(Vec2 point) const;
   void LiftLostFingers();
   void LiftMirroredFingers();
@@ -77,4 +91,7 @@ class StandInPhone {
   PhoneMotion motion_;
   std::optional<Vec3> sensor_;
   float vibrationSeconds_ = 0;
+  std::optional<NumberKeyboard> keyboard_;
+  std::optional<char> pressedKey_;  // While the mouse holds it down.
+  float slide_ = 0;
 };
