@@ -37,6 +37,27 @@ TEST(TypedLevels, OnlyAWholeNumberCountsAndTheFieldKeepsIt) {
   }
 }
 
+// Group separators and decimal points are not part of a whole number.
+TEST(TypedLevels, TheSeaplanesNumberStandsAloneInTheField) {
+  const std::pair<std::string, bool> entries[] = {
+      {" 31181 ", true}, {"+31181", true}, {"31,181", false}, {"31181.0", false}, {"18113", false}};
+  for (const auto& [entry, right] : entries) {
+    SCOPED_TRACE('"' + entry + '"');
+    Playtest game({.level = 106});
+    Fill(game, "inputField", entry);
+    ExpectVerdict(game, right);
+  }
+}
+
+// In the second between the win and the popup, a fresh entry changes nothing.
+TEST(TypedLevels, AWonLevelTakesNoMoreAnswers) {
+  Playtest game({.level = 110});
+  Fill(game, "inputField", "4");
+  game.Run("tap btOK\n wait 0.3");
+  Fill(game, "inputField", "2");
+  ExpectVerdict(game, true);
+}
+
 TEST(TypedLevels, TheTimeIsTheDevicesAtTheMomentOfOK) {
   const struct {
     const char *start, *hours, *minutes;

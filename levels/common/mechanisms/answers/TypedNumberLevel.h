@@ -2,10 +2,11 @@
 
 #include "engine/controls/InputField.h"
 #include "levels/common/Level.h"
+#include "levels/common/mechanisms/EndsOnWin.h"
 
 // A level that is answered by typing a number. Its scene holds the piece
-// common/pieces/answers/answer_field.
-class TypedNumberLevel : public BaseLevel {
+// common/pieces/answers/answer_field. Once won, it takes no more answers.
+class TypedNumberLevel : public EndsOnWin<BaseLevel> {
  protected:
   explicit TypedNumberLevel(int answer) : resultAnswer(answer) {}
   void Start() override;
