@@ -1,6 +1,10 @@
 // The answers to moves that do not solve a level: a wrong mark, or a small reaction of the thing
 // touched, and never a wrong mark for the winning move.
 
+#include <fmt/core.h>
+
+#include <string>
+
 #include "tests/levels/InGameView.h"
 #include "tests/levels/LevelCases.h"
 #include "tools/playtest/Playtest.h"
@@ -25,6 +29,10 @@ constexpr LevelCase kCases[] = {
     {"TheDotOverTheHookStillWins", 23, "tap theDot+0,-30", "solved=1 wrong=0"},
     {"ABouncedBusKeepsItsNumberInReach", 78, "tap bus\n wait 0.5\n drag the78 display",
      "solved=1 wrong=0"},
+    {"ARubBegunOnTheKnockedWindowStillCleansIt", 62,
+     "down 0 window\n move 0 window+130,0 0.3\n move 0 window-130,0 0.3\n"
+     "move 0 window+130,0 0.3\n move 0 window-130,0 0.3\n move 0 window+130,0 0.3\n up 0",
+     "solved=1 wrong=0"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Reactions, LevelCases, testing::ValuesIn(kCases));
@@ -42,28 +50,50 @@ TEST(Reactions, ATapRocksAThingAndItComesToRest) {
   game.Finish();
 }
 
-TEST(Reactions, ADragIsNoTap) {
-  Playtest game({.level = 82});
-  game.Run("wait 1.5");
-  const float rest = InGameView("StopText")->LocalAngle();
-  EXPECT_EQ(AngleAfter(game, "StopText", "down 0 StopText\n move 0 StopText+0,200 0.3"), rest);
-  EXPECT_EQ(AngleAfter(game, "StopText", "up 0\n wait 0.03"), rest);
-  EXPECT_NE(AngleAfter(game, "StopText", "tap StopText\n wait 0.03"), rest);
-  game.Finish();
+// What is there to be dragged rocks when it is tapped, but neither while it is moved nor when it
+// is let go after.
+TEST(Reactions, APieceRocksWhenTappedAndNotWhenDragged) {
+  struct Piece {
+    int level;
+    const char* name;
+  };
+  for (const Piece piece : {Piece{82, "StopText"}, Piece{17, "teddy"}, Piece{38, "theElephant"},
+                            Piece{67, "hat"}, Piece{77, "saw"}, Piece{97, "tile1"}}) {
+    SCOPED_TRACE(piece.level);
+    Playtest game({.level = piece.level});
+    game.Run("wait 1.5");
+    const std::string name = piece.name;
+    const float rest = InGameView(name)->LocalAngle();
+    EXPECT_EQ(AngleAfter(game, name, "down 0 " + name + "\n move 0 " + name + "+0,-40 0.3"), rest);
+    EXPECT_EQ(AngleAfter(game, name, "up 0\n wait 0.03"), rest);
+    EXPECT_NE(AngleAfter(game, name, "wait 1\n tap " + name + "\n wait 0.03"), rest);
+    game.Finish();
+  }
 }
 
-// A walker rocks from the rig inside it, since the Wiggle on the walker itself would take its
-// steps for a drag.
-TEST(Reactions, AWalkingZombieRocksWhereItIsTapped) {
-  Playtest game({.level = 99});
-  game.Run("wait 1");
-  const Node* rig = InGameView("first")->Find("rig");
-  const float rest = rig->LocalAngle();
-  game.Run("tap first+0,-100\n wait 0.05");
-  EXPECT_NE(rig->LocalAngle(), rest);
-  game.Run("wait 0.6");
-  EXPECT_FLOAT_EQ(rig->LocalAngle(), rest);
-  game.Finish();
+// A runner rocks from the rig inside it, since a Wiggle on the runner itself would take its steps
+// or its bobbing for a drag, and its limbs are swung by its clips.
+TEST(Reactions, ARunnerRocksWhereItIsTapped) {
+  struct Runner {
+    int level;
+    const char* start;
+    const char* name;
+    const char* rig;  // Its path from the runner.
+    const char* touch;
+  };
+  for (const Runner runner : {Runner{99, "wait 1", "first", "rig", "first+0,-100"},
+                              Runner{33, "tap btStart\n wait 1", "dinos", "body/rig", "dinos"}}) {
+    SCOPED_TRACE(runner.level);
+    Playtest game({.level = runner.level});
+    game.Run(runner.start);
+    const Node* rig = InGameView(runner.name)->Find(runner.rig);
+    const float rest = rig->LocalAngle();
+    game.Run(fmt::format("tap {}\n wait 0.05", runner.touch));
+    EXPECT_NE(rig->LocalAngle(), rest);
+    game.Run("wait 0.6");
+    EXPECT_FLOAT_EQ(rig->LocalAngle(), rest);
+    game.Finish();
+  }
 }
 
 }  // namespace
