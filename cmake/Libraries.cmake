@@ -6,6 +6,8 @@ endforeach()
 
 pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET sdl2)
 pkg_check_modules(GRAPHICS REQUIRED IMPORTED_TARGET pangocairo pangoft2 fontconfig librsvg-2.0)
+# Unicode case folding for typed words; Pango brings it.
+pkg_check_modules(GLIB REQUIRED IMPORTED_TARGET glib-2.0)
 pkg_check_modules(SOUND REQUIRED IMPORTED_TARGET openal sndfile)
 # The next three give only their headers: see engine/base/LazyLibrary.h.
 pkg_check_modules(CURL REQUIRED IMPORTED_TARGET libcurl)

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sstream>
+
 #include "engine/controls/InputField.h"
 #include "tests/levels/InGameView.h"
 #include "tools/playtest/Playtest.h"
@@ -74,6 +76,56 @@ TEST(TypedLevels, TheTimeIsTheDevicesAtTheMomentOfOK) {
     Fill(game, "minutes", minutes);
     game.Run("wait 60");
     ExpectVerdict(game, right);
+  }
+}
+
+// Only the name that the question gives, in the game's language: no other word of the question.
+TEST(TypedLevels, TheNameIsRightInItsOwnLanguageOnly) {
+  const struct {
+    const char *language, *entry;
+    bool right;
+  } cases[] = {{"English", "  tOM ", true},   {"English", "T", false},
+               {"English", "Spring", false},  {"English", "", false},
+               {"English", "Tom's", false},   {"Chinese_TW", "湯姆", true},
+               {"Chinese_TW", "汤姆", false}, {"Japanese", "ﾄﾑ", true},
+               {"Arabic", "توم", true},       {"Thai", "ทอม", true}};
+  for (const auto& [language, entry, right] : cases) {
+    SCOPED_TRACE(fmt::format("{} in {}", entry, language));
+    Playtest game({.level = 254, .language = language});
+    Fill(game, "inputField", entry);
+    ExpectVerdict(game, right);
+  }
+}
+
+// The right number is wrong until the hair is gone, and the clippers shave only once charged by a
+// battery that was held to them.
+TEST(TypedLevels, NoHairIsCountedBeforeItIsShaved) {
+  Playtest game({.level = 158});
+  game.Run("drag tongder hairObj\n wait 0.5");
+  Fill(game, "inputField", "0");
+  ExpectVerdict(game, false);
+  game.Run("down 0 pinObj\n up 0\n drag tongder pinObj\n wait 0.5");
+  EXPECT_TRUE(InGameView("pinObj")->ActiveSelf());
+  game.Run("drag pinObj tongder\n drag tongder hairObj\n wait 0.5");
+  EXPECT_FALSE(InGameView("hairObj")->ActiveSelf());
+  game.Run("tap btOK\n wait 1.5");
+  EXPECT_EQ(game.State("solved"), "1");
+}
+
+// Only the whole code opens the safe; Clear and a wrong code empty the slots and start afresh.
+TEST(TypedLevels, TheSafeOpensOnlyToTheWholeCode) {
+  const std::pair<std::string, bool> presses[] = {
+      {"1 2 2 4", true},   {"1", false},       {"1 2 2", false},          {"1 2 2 4 Clear", false},
+      {"1 2 2 4 9", true}, {"1 2 3 4", false}, {"9 Clear 1 2 2 4", true}, {"1 2 2 4 9 9", true}};
+  for (const auto& [keys, right] : presses) {
+    SCOPED_TRACE(keys);
+    Playtest game({.level = 230});
+    std::istringstream words(keys);
+    for (std::string key; words >> key;) game.Run(key == "Clear" ? "tap clear" : "tap key" + key);
+    ExpectVerdict(game, right);
+    if (!right) {
+      EXPECT_EQ(InGameView("slot0")->Get<Text>()->text, "");
+    }
   }
 }
 

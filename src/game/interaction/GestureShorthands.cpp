@@ -18,6 +18,12 @@ std::string Calls(const SceneValue& drag, std::string_view key) {
   return all;
 }
 
+// Only where the scene asks for it, so as not to stand in for a PointerRelay of its own.
+std::string Up(const SceneValue& drag) {
+  const std::string calls = Calls(drag, "up");
+  return calls.empty() ? "" : fmt::format("  up: [{}]\n", calls);
+}
+
 std::string Mode(const SceneValue& drag) {
   if (drag.kind == SceneValue::Kind::Scalar) return Quoted(drag);
   const SceneValue* mode = drag.Find("mode");
@@ -44,18 +50,21 @@ REGISTER_SHORTHAND(pinch, ExpandPinch);
 SceneValue ExpandDrag(const SceneValue& drag) {
   for (const SceneValue& entry : drag.items) {
     const std::string& key = entry.key;
-    if (key != "mode" && key != "down" && key != "begin" && key != "step" && key != "end") {
-      entry.Fail("expected mode, down, begin, step or end");
+    if (key != "mode" && key != "down" && key != "up" && key != "begin" && key != "step" &&
+        key != "end") {
+      entry.Fail("expected mode, down, up, begin, step or end");
     }
   }
   // The script hears of the end first, while the node is still where it was dropped.
-  return Shorthand::Parse(fmt::format("DragUI: {}\n"
-                                      "PointerRelay:\n"
-                                      "  down: [{}DragUI.OnDrop]\n"
-                                      "  beginDrag: [{}DragUI.OnBeginDrag]\n"
-                                      "  drag: [DragUI.OnDrag,{}]\n"
-                                      "  endDrag: [{}DragUI.EndDrag]\n",
-                                      Mode(drag), Calls(drag, "down"), Calls(drag, "begin"),
-                                      Calls(drag, "step"), Calls(drag, "end")),
-                          drag);
+  return Shorthand::Parse(
+      fmt::format("DragUI: {}\n"
+                  "PointerRelay:\n"
+                  "  down: [{}DragUI.OnDrop]\n"
+                  "{}"
+                  "  beginDrag: [{}DragUI.OnBeginDrag]\n"
+                  "  drag: [DragUI.OnDrag,{}]\n"
+                  "  endDrag: [{}DragUI.EndDrag]\n",
+                  Mode(drag), Calls(drag, "down"), Up(drag), Calls(drag, "begin"),
+                  Calls(drag, "step"), Calls(drag, "end")),
+      drag);
 }

@@ -10,6 +10,7 @@
 #include "tools/playtest/Playtest.h"
 #include "tools/playtest/script/Target.h"
 #include "tools/playtest/script/Tree.h"
+#include "ui/localization/Localization.h"
 
 namespace {
 
@@ -64,6 +65,14 @@ void PressKey(const Call& call) {
   call.Hand().Press(*key);
 }
 
+// For an answer that is a word of the player's language, such as a name in the question.
+void SayText(const Call& call) {
+  const std::string& key = call.Word(0);
+  const std::string text = Localization::Get(key);
+  if (text == key) throw std::invalid_argument("the language table has no such key");
+  call.Hand().Type(text);
+}
+
 void Tilt(const Call& call) {
   const auto axis = [&](size_t at) { return call.Number(at, -100, 100); };
   call.Hand().Tilt({axis(0), axis(1), axis(2)});
@@ -98,6 +107,7 @@ constexpr Command kCommands[] = {
     {"tilt X Y Z", 3, 3, Tilt},
     {"volume FRACTION", 1, 1, SetVolume},
     {"type TEXT", 0, kAny, [](const Call& c) { c.Hand().Type(c.line.rest); }},
+    {"say KEY", 1, 1, SayText},
     {"key NAME", 1, 1, PressKey},
     {"shot FILE.png", 1, 1, Shot},
     {"tree", 0, 0, [](const Call& c) { c.game.out() << DescribeVisibleNodes() << std::flush; }},

@@ -11,7 +11,10 @@ class KeypadLevel : public BaseLevel {
   void WrongAnswer() override;
 
  protected:
-  virtual Text* Display() const = 0;
+  // The text that shows the entry. A level that shows it otherwise overrides ShowEntry instead.
+  virtual Text* Display() const { return nullptr; }
+  virtual void ShowEntry();
+  const std::string& Entry() const { return answer; }
 
   virtual void OnClickNumber(int number);
   void OnClickClear();
@@ -19,8 +22,6 @@ class KeypadLevel : public BaseLevel {
   void CheckEntry(int expected);
 
  private:
-  void ShowEntry();
-
   std::string answer;
 
   SCENE_METHODS(OnClickNumber, OnClickClear);
