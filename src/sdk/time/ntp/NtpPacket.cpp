@@ -32,7 +32,7 @@ uint64_t BigEndian(std::string_view packet, size_t offset, size_t bytes) {
   return value;
 }
 
-void CheckKiss(std::string_view reply) {
+[[noreturn]] void ThrowKiss(std::string_view reply) {
   const std::string_view code = reply.substr(kReferenceIdAt, 4);
   if (std::ranges::find(kStopCodes, code) != kStopCodes.end()) throw Refusal(std::string(code));
   throw std::runtime_error("the server declined");
@@ -57,7 +57,7 @@ int64_t Read(std::string_view reply, uint64_t nonce) {
   if ((reply[0] & kModeMask) != kServerMode) throw std::runtime_error("not a server's reply");
   if (BigEndian(reply, kOriginAt, 8) != nonce)
     throw std::runtime_error("not a reply to our request");
-  if (reply[kStratumAt] == 0) CheckKiss(reply);
+  if (reply[kStratumAt] == 0) ThrowKiss(reply);
   const uint64_t seconds = BigEndian(reply, kTransmitAt, 4);
   const uint64_t fraction = BigEndian(reply, kTransmitAt + 4, 4);
   // With its whole seconds unset, a stamp is garbage, whatever its fraction says.

@@ -5,7 +5,8 @@
 #include <string>
 #include <string_view>
 
-// The client's side of the packet that RFC 5905 lays out. Pure, so that it can be fuzzed.
+// The client's side of the packet that RFC 5905 lays out. Read has no state, so that it can be
+// fuzzed.
 namespace W_SDK::NtpPacket {
 
 // A server that sent a Kiss-o'-Death, whose code (as "RATE") asks us to stop asking it.
