@@ -29,3 +29,9 @@ if(SIDEWAYS_SANITIZE)
   add_compile_options(-Wno-maybe-uninitialized)
   add_link_options(-fsanitize=address,undefined)
 endif()
+
+if(SIDEWAYS_FUZZ)
+  # Coverage for the fuzzer everywhere, and sanitizers that turn quiet damage into a finding.
+  add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all -g1)
+  add_link_options(-fsanitize=address,undefined)
+endif()

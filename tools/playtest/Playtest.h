@@ -42,20 +42,23 @@ class Playtest {
   void RunMonkey(int count);
 
   Engine& engine() { return engine_.value(); }
-  HeadlessHost& host() { return host_; }
+  HeadlessHost& host() { return host_.value(); }
   Player& player() { return player_; }
   std::ostream& out() { return out_; }
 
  private:
   void Attempt(std::string_view place, const std::function<void()>& action);
+  void Start();
+  void Reopen(Vec2 screenSize);
 
   PlaytestOptions options_;
   std::ostream& out_;
   TempFolder throwAwayDir_;
   LogWatch log_;
-  HeadlessHost host_;
+  std::optional<HeadlessHost> host_;  // Replaced when the game is reopened on another screen.
   std::optional<Engine> engine_;
   Player player_;
   Monkey monkey_;
-  bool ignoresQuit_ = false;
+  // While the monkey runs, the game's own quit is ignored, and a slow frame is a failure.
+  bool isMonkeyRunning_ = false;
 };

@@ -1,4 +1,6 @@
 #include <future>
+#include <random>
+#include <set>
 
 #include "core/json/JsonUtil.h"
 #include "engine/base/Time.h"
@@ -158,26 +160,93 @@ TEST_F(TimeSourcesTest, TwoNtpServersAgreeAndAreThenLeftAlone) {
 
 TEST_F(TimeSourcesTest, AnUnsoundNtpReplyAddsNothing) {
   const std::string good = NtpServer::Reply(kNtpTime);
-  for (const std::string& reply :
-       {good.substr(0, 47), good + std::string(2000, 'x'), NtpServer::Reply(kNtpTime, 0, 3),
-        NtpServer::Reply(kNtpTime, 0, 4, 0), NtpServer::Reply(0), NtpServer::Reply(0, 1u << 31),
-        NtpServer::Reply(1'000)}) {
-    const NtpServer ntp(reply);
+  std::vector<std::pair<std::string, bool>> cases = {{good.substr(0, 47), true},
+                                                     {good + std::string(2000, 'x'), true},
+                                                     {NtpServer::Reply(kNtpTime, 0, 3), true},
+                                                     {NtpServer::Reply(kNtpTime, 0, 4, 0), true},
+                                                     {NtpServer::Reply(0), true},
+                                                     {NtpServer::Reply(0, 1u << 31), true},
+                                                     {good, false}};
+  // Stray packets that look like a server's, but do not answer our request.
+  std::mt19937 random(5905);
+  for (int i = 0; i < 20; ++i) {
+    std::string packet(48, '\0');
+    for (char& byte : packet) byte = static_cast<char>(random());
+    cases.emplace_back(packet.replace(0, 2, "\x1C\x02"), false);
+  }
+  for (const auto& [reply, echoes] : cases) {
+    const NtpServer ntp(reply, "127.0.0.1", 0, echoes);
     Start(Ntp(ntp));
     ASSERT_TRUE(RunUntil([&] { return ntp.Requests() == 2; }));
     EXPECT_FALSE(Logged("NTPTime:"));
   }
 }
 
-TEST_F(TimeSourcesTest, TheNextPassBeginsASecondAfterASilentServerIsGivenUp) {
+TEST_F(TimeSourcesTest, NtpStampsRollOverIntoTheNextEra) {
+  const std::pair<uint32_t, int64_t> cases[] = {
+      {3'786'825'600, 1'577'836'800},   // 1 January 2020
+      {4'294'967'295, 2'085'978'495},   // 7 February 2036, the last second of the first era
+      {1'000, 2'085'979'496},           // and a little after it
+      {3'786'825'599, 5'872'804'095}};  // 2156, the last second that is read
+  for (const auto& [stamp, unixSeconds] : cases) {
+    const NtpServer ntp(NtpServer::Reply(stamp));
+    Start(Ntp(ntp));
+    const std::string read = fmt::format("NTPTime:[{}]", unixSeconds);
+    EXPECT_TRUE(RunUntil([&] { return Logged(read); }, 3)) << stamp;
+  }
+}
+
+TEST_F(TimeSourcesTest, WhileNtpServersDisagreeEachIsAskedEverMoreRarely) {
+  const NtpServer first(NtpServer::Reply(kNtpTime));
+  const NtpServer second(NtpServer::Reply(kNtpTime + 1000), "127.0.0.2", first.Port());
+  Start(Ntp(first, {"127.0.0.1", "127.0.0.2"}));
+  std::vector<double> asked;
+  const auto deadline = std::chrono::steady_clock::now() + 60s;
+  while (asked.size() < 10 && std::chrono::steady_clock::now() < deadline) {
+    if (first.Requests() > std::ssize(asked)) asked.push_back(Time::Now());
+    Step();
+    std::this_thread::sleep_for(200us);
+  }
+  ASSERT_EQ(asked.size(), 10);
+  // The pause doubles from a second up to 64. A late reply only lengthens it.
+  for (size_t i = 1; i < asked.size(); ++i) {
+    const double pause = std::min(1 << (i - 1), 64);
+    EXPECT_GE(asked[i] - asked[i - 1], pause - 0.05) << i;
+    EXPECT_LE(asked[i] - asked[i - 1], pause + 3) << i;
+  }
+  const std::vector<std::string> stamps = first.Stamps();
+  EXPECT_EQ(std::set(stamps.begin(), stamps.end()).size(), stamps.size());
+  EXPECT_EQ(std::ranges::count(stamps, std::string(8, '\0')), 0);
+  EXPECT_GE(second.Requests(), 9);
+}
+
+TEST_F(TimeSourcesTest, AKissOfDeathStopsTheQueriesToThatServer) {
+  const std::tuple<std::string, bool, bool> cases[] = {
+      {"RATE", true, true},
+      {"DENY", true, true},
+      {"RSTR", true, true},
+      {"INIT", true, false},    // A code that only says that there is no time yet.
+      {"DENY", false, false}};  // A kiss that is not for us.
+  for (const auto& [code, echoes, stops] : cases) {
+    const NtpServer ntp(NtpServer::Kiss(code), "127.0.0.1", 0, echoes);
+    const std::string kiss = "kiss code " + code;
+    const int kisses = TimesLogged(kiss), failures = TimesLogged("====NTPServer:[127.0.0.1]");
+    Start(Ntp(ntp));
+    ASSERT_TRUE(RunUntil([&] { return TimesLogged("====NTPServer:[127.0.0.1]") > failures; }));
+    RunFor(1.5f);
+    Linger();
+    RunFor(200);
+    EXPECT_EQ(ntp.Requests() == 1, stops) << code;
+    EXPECT_EQ(TimesLogged(kiss) - kisses, stops ? 1 : 0) << code;
+  }
+}
+
+TEST_F(TimeSourcesTest, ASilentNtpServerHoldsUpNoOther) {
   const NtpServer quick(NtpServer::Reply(kNtpTime));
   const NtpServer silent("", "127.0.0.2", quick.Port());
   Start(Ntp(quick, {"127.0.0.1", "127.0.0.2"}));
-  ASSERT_TRUE(RunUntil([&] { return Logged("====NTPServer:[127.0.0.2]"); }));
-  const double givenUp = Time::Now();
-  EXPECT_EQ(quick.Requests(), 1);
   ASSERT_TRUE(RunUntil([&] { return quick.Requests() == 2; }));
-  EXPECT_GT(Time::Now() - givenUp, 0.95);
+  EXPECT_FALSE(Logged("====NTPServer:[127.0.0.2]"));
 }
 
 TEST_F(TimeSourcesTest, NothingIsSentInFlightModeOrBeforeTheFirstPicture) {

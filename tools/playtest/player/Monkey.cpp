@@ -19,19 +19,23 @@ constexpr const char* kTexts[] = {"",       "0",
 // Not the keys that change the speed of the game: the rest of the script would run at that speed.
 constexpr Key kKeys[] = {Key::Escape,    Key::Escape, Key::Enter,
                          Key::Backspace, Key::Left,   Key::Space};
+// Phones, a phone's split screen, a tablet, and one turned on its side.
+constexpr Vec2 kScreens[] = {{720, 1280}, {1080, 2400}, {720, 720}, {1536, 2048}, {1280, 720}};
 
 }  // namespace
 
 void Monkey::Act() {
   if (InputField::Focused() && Below(2)) return Type();
-  const size_t percent = Below(100);
-  if (percent < 45) return Tap();
-  if (percent < 65) return Drag();
-  if (percent < 70) return Pinch();
-  if (percent < 78) return Hold();
-  if (percent < 81) return player_.Shake();
-  if (percent < 85) return Tilt();
-  if (percent < 90) return PressKey();
+  const size_t permille = Below(1000);
+  if (permille < 450) return Tap();
+  if (permille < 650) return Drag();
+  if (permille < 700) return Pinch();
+  if (permille < 780) return Hold();
+  if (permille < 810) return player_.Shake();
+  if (permille < 850) return Tilt();
+  if (permille < 900) return PressKey();
+  if (permille < 920) return PauseAndResume();
+  if (permille < 925) return Reopen();
   player_.Wait(Between(0.1f, 1.5f));
 }
 
@@ -77,6 +81,14 @@ void Monkey::Tilt() {
 void Monkey::Type() { player_.Type(kTexts[Below(std::size(kTexts))]); }
 
 void Monkey::PressKey() { player_.Press(kKeys[Below(std::size(kKeys))]); }
+
+void Monkey::PauseAndResume() {
+  phone_.setPaused(true);
+  player_.Wait(Between(0.1f, 3));
+  phone_.setPaused(false);
+}
+
+void Monkey::Reopen() { phone_.reopen(kScreens[Below(std::size(kScreens))]); }
 
 float Monkey::Between(float min, float max) {
   return std::uniform_real_distribution(min, max)(dice_);

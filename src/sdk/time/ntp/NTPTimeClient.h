@@ -1,6 +1,6 @@
 #pragma once
 
-// Asks all the NTP servers at once, in pass after pass, until the time is agreed.
+// Asks each NTP server on its own, more and more rarely, until the time is agreed.
 namespace W_SDK::NTPTimeClient {
 
 void GetTimeAsync();

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstdint>
 #include <functional>
 #include <string>
 #include <thread>
@@ -13,13 +12,11 @@ class RequestNtp {
   explicit RequestNtp(int port) : port_(port) {}
 
   // On the main thread, a time is reported to ServerTimeUtil, and then `callBack` runs in any case.
-  void AsyncStart(std::string url, std::function<void()> callBack);
-
-  // The low 32 bits, with their bytes in reverse order.
-  static uint32_t swapEndian(uint64_t x) { return __builtin_bswap32(x); }
+  // Its argument is true when the server sent a Kiss-o'-Death and must not be asked again.
+  void AsyncStart(std::string url, std::function<void(bool isRefused)> callBack);
 
  private:
-  // Blocks. True when a time was read.
+  // Blocks. True for a Kiss-o'-Death.
   bool GetTime(const std::string& url, std::stop_token stop) const;
 
   int port_;
