@@ -59,4 +59,24 @@ TEST(TapLevels, ASecondTapOnTheDotStartsItsRingOver) {
   game.Run("wait 1.3\n expect solved=0\n wait 0.4\n expect solved=1");
 }
 
+TEST(TapLevels, EachChilliCountsOnceHoweverOftenItDipsIntoTheMouth) {
+  Playtest game({.level = 249});
+  game.Run(
+      "down 0 chilli1\n move 0 card/mouth 0.3\n move 0 card/plate 0.3\n move 0 card/mouth 0.3\n"
+      " up 0\n wait 0.3");
+  EXPECT_FALSE(InGameView("chilli1")->ActiveSelf());
+  game.Run("drag chilli2 card/mouth\n drag chilli3 card/mouth\n drag chilli4 card/mouth");
+  game.Run("drag chilli5 card/mouth\n wait 2\n expect solved=0");
+  game.Run("drag chilli6 card/mouth\n wait 2\n expect solved=1 wrong=0");
+  game.Finish();
+}
+
+TEST(TapLevels, KnocksAfterTheThirdFindTheClubhouseOpen) {
+  Playtest game({.level = 229});
+  game.Run("tap card/trapdoor\n tap card/trapdoor\n wait 1.5\n expect solved=0");
+  game.Run("tap card/trapdoor\n tap card/trapdoor\n tap card/trapdoor\n wait 2\n expect solved=1");
+  EXPECT_TRUE(InGameView("boss")->ActiveSelf());
+  game.Finish();
+}
+
 }  // namespace

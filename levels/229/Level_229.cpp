@@ -1,0 +1,25 @@
+#include "levels/common/Level.h"
+#include "levels/common/mechanisms/EndsOnWin.h"
+
+// The club's secret knock is three knocks, as the three dents in the trapdoor show.
+class Level_229 : public EndsOnWin<BaseLevel> {
+ public:
+  // A knock on the trapdoor. The third opens it; later knocks find nobody home.
+  void BtnDone() {
+    if (++count != kKnocks) return;
+    SetPicture(viewBoss, spBoss);
+    viewBoss->node()->Get<Button>()->interactable = false;
+    RightAnswer();
+  }
+
+ private:
+  static constexpr int kKnocks = 3;
+
+  Ref<Image> viewBoss;
+  Sprite spBoss;  // The trapdoor open, and the club's boss looking down.
+  int count = 0;
+
+  SCENE_FIELDS(viewBoss, spBoss);
+  SCENE_METHODS(BtnDone);
+};
+REGISTER_COMPONENT(Level_229);
