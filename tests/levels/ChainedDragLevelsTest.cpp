@@ -21,6 +21,11 @@ constexpr LevelCase kCases[] = {
      "solved=0 wrong=0"},
     {"AThornPulledJustFarEnoughComesOut", 234, "drag thorn card/elephant/foot+-105,0",
      "solved=1 wrong=0"},
+    // The match lights only with its head at the strip, 14 units from the card's edge.
+    {"AMatchStruckShortOfTheStripStaysUnlit", 227,
+     "drag match card/strip+12,0\n drag match card/logs/heart", "solved=0 wrong=0"},
+    {"AMatchStruckOnTheStripsEdgeLights", 227,
+     "drag match card/strip+5,0\n drag match card/logs/heart", "solved=1 wrong=0"},
 };
 
 INSTANTIATE_TEST_SUITE_P(ChainedDrags, LevelCases, testing::ValuesIn(kCases));
