@@ -25,6 +25,10 @@ inline bool Within(const SceneObject* moved, const SceneObject* target, float re
 inline bool Beyond(const SceneObject* moved, const SceneObject* target, float reach) {
   return Distance(moved, target) > reach;
 }
+// Taken well away: at least `reach` apart.
+inline bool Away(const SceneObject* moved, const SceneObject* target, float reach) {
+  return Distance(moved, target) >= reach;
+}
 
 // Glides to where the target is when it starts.
 inline Tween GlideTo(SceneObject* moved, const SceneObject* target, float seconds) {

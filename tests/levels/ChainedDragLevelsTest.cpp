@@ -1,0 +1,33 @@
+// The drag levels that start again on a wrong answer: their reaches, and a win that stands.
+
+#include "tests/levels/LevelCases.h"
+
+namespace {
+
+// Offsets are in pixels of a 720 x 1280 screen, 0.9 to a level unit; a world unit is 222 units.
+constexpr LevelCase kCases[] = {
+    // A red herring touched after the win would restart the level and lose the pending completion.
+    {"TheStartButtonAfterTheBuckleKeepsTheWin", 233, "drag buckle card/clip/lock\n tap startButton",
+     "solved=1 wrong=0"},
+    {"TheBananasAfterTheThornKeepTheWin", 234, "drag thorn card/elephant/foot+-150,0\n tap bananas",
+     "solved=1 wrong=0"},
+    // The buckle clicks in within 0.2 of the clip (40 px), and springs back from farther.
+    {"ABuckleJustShortOfTheClipSpringsBack", 233, "drag buckle card/clip/lock+0,45",
+     "solved=0 wrong=0"},
+    {"ABuckleJustInsideTheClipsReachClicksIn", 233, "drag buckle card/clip/lock+0,35",
+     "solved=1 wrong=0"},
+    // The thorn comes out at 0.5 from its place (100 px), and slips back in short of it.
+    {"AThornPulledJustShortSlipsBackIn", 234, "drag thorn card/elephant/foot+-95,0",
+     "solved=0 wrong=0"},
+    {"AThornPulledJustFarEnoughComesOut", 234, "drag thorn card/elephant/foot+-105,0",
+     "solved=1 wrong=0"},
+    // The match lights only with its head at the strip, 14 units from the card's edge.
+    {"AMatchStruckShortOfTheStripStaysUnlit", 227,
+     "drag match card/strip+12,0\n drag match card/logs/heart", "solved=0 wrong=0"},
+    {"AMatchStruckOnTheStripsEdgeLights", 227,
+     "drag match card/strip+5,0\n drag match card/logs/heart", "solved=1 wrong=0"},
+};
+
+INSTANTIATE_TEST_SUITE_P(ChainedDrags, LevelCases, testing::ValuesIn(kCases));
+
+}  // namespace
