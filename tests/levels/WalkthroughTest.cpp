@@ -10,7 +10,7 @@ namespace {
 constexpr const char* kScreens[] = {"720x1280", "1080x2340", "1536x2048"};
 
 // In these levels a word of the question is a piece, so each language has a layout of its own.
-constexpr int kWordLevels[] = {22, 73, 81, 82, 84, 88, 89};
+constexpr int kWordLevels[] = {22, 73, 81, 82, 84, 88, 89, 200};
 
 struct Play {
   int level;
