@@ -35,13 +35,14 @@ void AddTriggerOverlaps(const Colliders& colliders, Contacts& contacts) {
   }
 }
 
-void Tell(const Node& node, Collider2D* other, bool isTrigger) {
+// Which of a component's handlers hears of a contact.
+using Handler = void (Component::*)(Collider2D*);
+
+void Tell(const Node& node, Collider2D* other, Handler handler) {
   for (size_t i = 0, count = node.Components().size(); i < count; ++i) {
     Component& component = *node.Components()[i];
     if (!component.Enabled()) continue;
-    Debug::Guarded([&] {
-      isTrigger ? component.OnTriggerEnter2D(other) : component.OnCollisionEnter2D(other);
-    });
+    Debug::Guarded([&] { (component.*handler)(other); });
   }
 }
 
@@ -53,11 +54,12 @@ Collider2D* IfStillThere(ColliderId id) {
 }
 
 // Both sides hear of it, even if the first hides itself or the other.
-void Report(Collider2D* first, Collider2D* second) {
+void Report(Collider2D* first, Collider2D* second, Handler trigger, Handler collision) {
   if (!first || !second) return;
-  const bool isTrigger = first->isTrigger || second->isTrigger;
-  Tell(*first->node(), second, isTrigger);
-  Tell(*second->node(), first, isTrigger);
+  const Handler handler = first->isTrigger || second->isTrigger ? trigger : collision;
+  if (!handler) return;
+  Tell(*first->node(), second, handler);
+  Tell(*second->node(), first, handler);
 }
 
 }  // namespace
@@ -90,7 +92,15 @@ void Step() {
   AddTriggerOverlaps(scene.colliders, contacts);
   const Contacts before = std::exchange(scene.contacts, contacts);
   for (const auto& pair : contacts) {
-    if (!before.contains(pair)) Report(IfStillThere(pair.first), IfStillThere(pair.second));
+    if (before.contains(pair)) continue;
+    Report(IfStillThere(pair.first), IfStillThere(pair.second), &Component::OnTriggerEnter2D,
+           &Component::OnCollisionEnter2D);
+  }
+  // A contact that ends because a side has gone is not reported: only a parting is.
+  for (const auto& pair : before) {
+    if (contacts.contains(pair)) continue;
+    Report(IfStillThere(pair.first), IfStillThere(pair.second), &Component::OnTriggerExit2D,
+           nullptr);
   }
 }
 

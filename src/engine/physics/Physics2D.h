@@ -23,7 +23,8 @@ RaycastHit2D Raycast(Vec2 origin, Vec2 direction, float distance, uint32_t layer
 // A collider that overlaps the circle, or null.
 Collider2D* OverlapCircle(Vec2 centre, float radius, uint32_t layerMask = kAllLayers);
 
-// The engine's: advances by Time::kFixedDelta, then reports the contacts that have begun.
+// The engine's: advances by Time::kFixedDelta, then reports the contacts that have begun, and the
+// trigger contacts that have ended.
 void Step();
 // The engine's: shows the bodies that share of the way through their last step.
 void Interpolate(float share);

@@ -38,6 +38,7 @@ class Component : public SceneObject {
   virtual void OnDisable() {}
   virtual void OnDestroy() {}  // Only if it has woken.
   virtual void OnTriggerEnter2D(Collider2D* /*other*/) {}
+  virtual void OnTriggerExit2D(Collider2D* /*other*/) {}  // When they part; not when one goes.
   virtual void OnCollisionEnter2D(Collider2D* /*other*/) {}
   virtual void OnApplicationPause(bool /*paused*/) {}
   virtual void OnApplicationQuit() {}

@@ -9,6 +9,7 @@ using testing::ElementsAre;
 class ContactWatcher : public Component {
  public:
   void OnTriggerEnter2D(Collider2D* other) override { Note(" enters ", other); }
+  void OnTriggerExit2D(Collider2D* other) override { Note(" leaves ", other); }
   void OnCollisionEnter2D(Collider2D* other) override { Note(" hits ", other); }
 
   std::vector<std::string>* log = nullptr;
@@ -91,7 +92,7 @@ TEST_F(PhysicsTest, AWalkedBodyFallsAsFastAsAnyAndIsStoppedByWalls) {
   EXPECT_NEAR(walker->Position().y, dropped->Position().y, 0.01);
 }
 
-TEST_F(PhysicsTest, TriggersNeedNoBodyAndFireOncePerMeeting) {
+TEST_F(PhysicsTest, TriggersNeedNoBodyAndFireOncePerMeetingAndParting) {
   Node* cloth = Add<CircleCollider2D>("cloth", {0, 0}, {1, 1}, true);
   Node* glass = Add("glass", {0.9f, 0.9f}, {1, 1});
   RunFor(0.1f);
@@ -99,10 +100,17 @@ TEST_F(PhysicsTest, TriggersNeedNoBodyAndFireOncePerMeeting) {
   cloth->SetLocalScale(1.2f / 200);
   RunFor(0.1f);
   EXPECT_THAT(log, ElementsAre("cloth enters glass", "glass enters cloth"));
+  // Going away and coming back is a new meeting, but no parting.
   glass->SetActive(false);
   glass->SetActive(true);
   RunFor(0.1f);
   EXPECT_EQ(log.size(), 4);
+  log.clear();
+  glass->SetPosition({3, 0});
+  RunFor(0.1f);
+  EXPECT_THAT(log, ElementsAre("cloth leaves glass", "glass leaves cloth"));
+  RunFor(0.1f);
+  EXPECT_EQ(log.size(), 2);
 }
 
 TEST_F(PhysicsTest, ASideThatGoesInACallbackMeetsNothingMore) {
