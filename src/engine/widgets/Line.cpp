@@ -5,7 +5,7 @@
 REGISTER_COMPONENT(Line);
 
 void Line::Draw(Painter& painter, const Rect&) {
-  if (width <= 0 || color.a <= 0) return;
+  if (width <= 0 || color.a <= 0 || !placed_[0] || !placed_[1]) return;
   const Affine fromWorld = node()->LocalToWorld().Inverse();
   const Vec2 start = fromWorld.Point(points[0]);
   const Vec2 along = fromWorld.Point(points[1]) - start;

@@ -14,6 +14,7 @@ TEST_F(LineTest, StrokesBetweenItsWorldPointsWithRoundEndsWhereverItsNodeIs) {
   line->node()->SetLocalAngle(30);
   line->color = {0, 0, 0};
   line->width = 40;
+  EXPECT_TRUE(Items().empty()) << "nothing before its ends are placed";
   line->SetPoint(0, start->Position());
   line->SetPoint(1, end->Position());
 
