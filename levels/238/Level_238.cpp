@@ -1,0 +1,43 @@
+#include "levels/common/Level.h"
+#include "levels/common/mechanisms/EndsOnWin.h"
+#include "levels/common/mechanisms/drags/Arrival.h"
+
+// Nobody is home and the dog sleeps on the key: fed, it trots off and leaves the key for the door.
+class Level_238 : public EndsOnWin<BaseLevel> {
+  static constexpr float kReach = 0.2f;
+
+  Ref<DragUI> dragUI1, dragUI2;  // The key; the bone.
+  Ref<Node> tfCheckEat, tfCheckLock, tfCheckEnd;
+  Ref<Node> sit, objKey;
+  Ref<Node> zzz;  // The dog's snores, which stop when it wakes.
+  bool isDone1 = false, isDone2 = false;
+
+  void Update() override {
+    if (!isDone1) return Feed();
+    if (!dragUI1->isCanActive) return;
+    if (!Arrives(isDone2, Within(dragUI1, tfCheckLock, kReach))) return;
+    dragUI1->SetActiveDrag(false);
+    RightAnswer();
+  }
+
+  void Feed() {
+    if (!dragUI2->isCanActive || !Within(dragUI2, tfCheckEat, kReach)) return;
+    SeatOn(dragUI2, tfCheckEat);  // In its mouth, and carried off with it.
+    dragUI2->SetActiveDrag(false);
+    zzz->SetActive(false);
+    tween::MoveLocal(sit, tfCheckEnd->LocalPosition(), 1);
+    tween::Scale(sit, 0.25f, 1).Then([this] {
+      objKey->SetActive(true);
+      isDone1 = true;
+    });
+  }
+
+  // The bell and the knocker find nobody home, and the street starts over, until the door opens.
+  void WrongAnswer() override {
+    EndsOnWin::WrongAnswer();
+    RestartSoon();
+  }
+
+  SCENE_FIELDS(dragUI1, dragUI2, tfCheckEat, tfCheckLock, tfCheckEnd, sit, objKey, zzz);
+};
+REGISTER_COMPONENT(Level_238);
