@@ -37,6 +37,14 @@ constexpr LevelCase kCases[] = {
      "drag joey mother\n drag mother card/home+0,110", "solved=0 wrong=0"},
     {"TheSkateboardAfterTheWinKeepsIt", 232,
      "drag joey mother\n drag mother card/home+0,90\n tap skateboard", "solved=1 wrong=0"},
+    // The bottle is locked until the letter is in it; the sea takes it within 0.25 (50 px), and
+    // the frames of its drift end in the answer 1.5 s later.
+    {"AnEmptyBottleStaysOnTheSand", 226, "drag bottle card/sea\n wait 2", "solved=0 wrong=0"},
+    {"TheBottleJustShortOfTheSeaStaysPut", 226,
+     "drag letter bottle\n drag bottle card/sea+0,60\n wait 2", "solved=0 wrong=0"},
+    {"ThePostboxDuringTheDriftStartsAgain", 226,
+     "drag letter bottle\n drag bottle card/sea+0,40\n wait 1\n tap postbox\n wait 2",
+     "solved=0 wrong=1"},
 };
 
 INSTANTIATE_TEST_SUITE_P(ChainedDrags, LevelCases, testing::ValuesIn(kCases));
