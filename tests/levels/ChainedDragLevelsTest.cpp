@@ -26,6 +26,25 @@ constexpr LevelCase kCases[] = {
      "drag match card/strip+12,0\n drag match card/logs/heart", "solved=0 wrong=0"},
     {"AMatchStruckOnTheStripsEdgeLights", 227,
      "drag match card/strip+5,0\n drag match card/logs/heart", "solved=1 wrong=0"},
+    // The glasses settle within 0.25 of his nose (50 px); the reveal that follows answers once.
+    {"GlassesJustShortOfTheNoseStayPut", 223, "drag glasses card/grandpa/nose+0,-55",
+     "solved=0 wrong=0"},
+    {"GlassesOnTheNoseAnswerOnceAndTheDrawersAfterAreSilent", 223,
+     "drag glasses card/grandpa/nose+0,-45\n wait 0.6\n tap drawers\n wait 2", "solved=1 wrong=0"},
+    // The mother is locked until the joey is in her pouch; then home is within 0.5 (100 px).
+    {"TheMotherAloneStaysWhereSheIs", 232, "drag mother card/home", "solved=0 wrong=0"},
+    {"TheMotherWithHerJoeyJustShortOfHomeWaits", 232,
+     "drag joey mother\n drag mother card/home+0,110", "solved=0 wrong=0"},
+    {"TheSkateboardAfterTheWinKeepsIt", 232,
+     "drag joey mother\n drag mother card/home+0,90\n tap skateboard", "solved=1 wrong=0"},
+    // The bottle is locked until the letter is in it; the sea takes it within 0.25 (50 px), and
+    // the frames of its drift end in the answer 1.5 s later.
+    {"AnEmptyBottleStaysOnTheSand", 226, "drag bottle card/sea\n wait 2", "solved=0 wrong=0"},
+    {"TheBottleJustShortOfTheSeaStaysPut", 226,
+     "drag letter bottle\n drag bottle card/sea+0,60\n wait 2", "solved=0 wrong=0"},
+    {"ThePostboxDuringTheDriftStartsAgain", 226,
+     "drag letter bottle\n drag bottle card/sea+0,40\n wait 1\n tap postbox\n wait 2",
+     "solved=0 wrong=1"},
 };
 
 INSTANTIATE_TEST_SUITE_P(ChainedDrags, LevelCases, testing::ValuesIn(kCases));

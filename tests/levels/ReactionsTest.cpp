@@ -96,4 +96,17 @@ TEST(Reactions, ARunnerRocksWhereItIsTapped) {
   }
 }
 
+// A drag locked until an earlier step stays where it is pressed and rocks, so the order shows.
+TEST(Reactions, ALockedDragStaysAndRocks) {
+  Playtest game({.level = 232});
+  game.Run("wait 0.5");
+  const Node* mother = InGameView("mother");
+  const Vec2 at = mother->LocalPosition();
+  const float rest = mother->LocalAngle();
+  game.Run("down 0 mother\n move 0 mother+0,-80 0.3\n up 0\n wait 0.05");
+  EXPECT_EQ(mother->LocalPosition(), at);
+  EXPECT_NE(mother->LocalAngle(), rest);
+  game.Finish();
+}
+
 }  // namespace
