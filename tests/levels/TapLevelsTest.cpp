@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "engine/widgets/Image.h"
 #include "tests/levels/InGameView.h"
 #include "tools/playtest/Playtest.h"
@@ -76,6 +78,23 @@ TEST(TapLevels, KnocksAfterTheThirdFindTheClubhouseOpen) {
   game.Run("tap card/trapdoor\n tap card/trapdoor\n wait 1.5\n expect solved=0");
   game.Run("tap card/trapdoor\n tap card/trapdoor\n tap card/trapdoor\n wait 2\n expect solved=1");
   EXPECT_TRUE(InGameView("boss")->ActiveSelf());
+  game.Finish();
+}
+
+TEST(TapLevels, TheHintRingsEveryPairOfEyesButFindsNone) {
+  Playtest game({.level = 188});
+  game.Run("tap Hint\n wait 2");
+  for (int eye = 0; eye < 8; ++eye) {
+    EXPECT_EQ(InGameView("eye" + std::to_string(eye))->Get<Image>()->fillAmount, 1) << eye;
+  }
+  game.Run("tap eye0\n tap eye3\n tap eye4\n wait 2\n expect solved=0");
+  game.Run("tap eye7\n wait 2\n expect solved=1 wrong=0");
+}
+
+TEST(TapLevels, AHintJustAfterTheLastPairLeavesItsRingToWin) {
+  Playtest game({.level = 188});
+  game.Run("tap eye1\n tap eye2\n tap eye5\n wait 1\n tap eye6\n wait 0.2\n tap Hint\n wait 2");
+  game.Run("expect solved=1 wrong=0");
   game.Finish();
 }
 
