@@ -26,6 +26,24 @@ constexpr LevelCase kCases[] = {
      "drag match card/strip+12,0\n drag match card/logs/heart", "solved=0 wrong=0"},
     {"AMatchStruckOnTheStripsEdgeLights", 227,
      "drag match card/strip+5,0\n drag match card/logs/heart", "solved=1 wrong=0"},
+    // The clouds sail off only once the field, the tree and the question are green and each cloud
+    // is
+    // 300 units out (270 px), and the watering can cannot restart them on their way.
+    {"ACloudJustShortOfTheEdgeHoldsTheSkyBack", 244,
+     "drag card/cloud1 card/cloud2\n wait 1.5\n drag sapling card/hole+0,-120\n drag paint "
+     "txtQuestion"
+     "\n drag card/cloud2 card+320,-250\n drag card/cloud1 card+-265,-250",
+     "solved=0 wrong=0"},
+    {"ACloudJustPastTheEdgeSailsOffAndTheCanKeepsTheWin", 244,
+     "drag card/cloud1 card/cloud2\n wait 1.5\n drag sapling card/hole+0,-120\n drag paint "
+     "txtQuestion"
+     "\n drag card/cloud2 card+320,-250\n drag card/cloud1 card+-275,-250\n tap card/wateringCan",
+     "solved=1 wrong=0"},
+    {"PaintBeforeTheTreeLeavesTheQuestionGrey", 244,
+     "drag card/cloud1 card/cloud2\n wait 1.5\n drag paint txtQuestion\n drag sapling "
+     "card/hole+0,-120"
+     "\n drag card/cloud2 card+320,-250\n drag card/cloud1 card+-320,-250",
+     "solved=0 wrong=0"},
 };
 
 INSTANTIATE_TEST_SUITE_P(ChainedDrags, LevelCases, testing::ValuesIn(kCases));
