@@ -45,6 +45,24 @@ constexpr LevelCase kCases[] = {
     {"ThePostboxDuringTheDriftStartsAgain", 226,
      "drag letter bottle\n drag bottle card/sea+0,40\n wait 1\n tap postbox\n wait 2",
      "solved=0 wrong=1"},
+    // The clouds sail off only once the field, the tree and the question are green and each cloud
+    // is
+    // 300 units out (270 px), and the watering can cannot restart them on their way.
+    {"ACloudJustShortOfTheEdgeHoldsTheSkyBack", 244,
+     "drag card/cloud1 card/cloud2\n wait 1.5\n drag sapling card/hole+0,-120\n drag paint "
+     "txtQuestion"
+     "\n drag card/cloud2 card+320,-250\n drag card/cloud1 card+-265,-250",
+     "solved=0 wrong=0"},
+    {"ACloudJustPastTheEdgeSailsOffAndTheCanKeepsTheWin", 244,
+     "drag card/cloud1 card/cloud2\n wait 1.5\n drag sapling card/hole+0,-120\n drag paint "
+     "txtQuestion"
+     "\n drag card/cloud2 card+320,-250\n drag card/cloud1 card+-275,-250\n tap card/wateringCan",
+     "solved=1 wrong=0"},
+    {"PaintBeforeTheTreeLeavesTheQuestionGrey", 244,
+     "drag card/cloud1 card/cloud2\n wait 1.5\n drag paint txtQuestion\n drag sapling "
+     "card/hole+0,-120"
+     "\n drag card/cloud2 card+320,-250\n drag card/cloud1 card+-320,-250",
+     "solved=0 wrong=0"},
 };
 
 INSTANTIATE_TEST_SUITE_P(ChainedDrags, LevelCases, testing::ValuesIn(kCases));

@@ -17,7 +17,7 @@ Text* Label() { return Word()->node()->GetInChildren<Text>(); }
 
 // A word that is broken across lines, or joined to a neighbour, is not as wide as its gap.
 TEST(WordLevels, TheWordFillsItsGapAsTheLanguageChanges) {
-  for (const int level : {22, 73, 81, 82, 84, 88}) {
+  for (const int level : {22, 73, 81, 82, 84, 88, 248}) {
     Playtest game({.level = level});
     for (size_t i = 0; i < kLanguages.size(); ++i) {
       Localization::ChangeLanguage();
