@@ -21,6 +21,9 @@ constexpr LevelCase kCases[] = {
      "drag pins/pin3 pins/spot18\n tap Hint\n wait 3\n drag pins/pin0 pins/spot9\n"
      " drag pins/pin7 pins/spot12",
      "solved=0 wrong=0"},
+    // A coconut brought over the cup and let go before any further move pours all the same.
+    {"ACoconutLetGoOverTheCupPours", 109,
+     "down 0 coconut\n move 0 card/cup 0\n wait 0.1\n up 0\n wait 2", "solved=1 wrong=0"},
 };
 
 INSTANTIATE_TEST_SUITE_P(TriggerPuzzles, LevelCases, testing::ValuesIn(kCases));
