@@ -31,6 +31,11 @@ inline Tween GlideTo(SceneObject* moved, const SceneObject* target, float second
   return tween::Move(moved, target->Position(), seconds);
 }
 
+// Puts it where the target is, at once.
+inline void SnapTo(SceneObject* moved, const SceneObject* target) {
+  moved->SetPosition(target->Position());
+}
+
 // Sits on the target's origin as its child, and so moves with it from then on.
 inline void SeatOn(SceneObject* moved, SceneObject* target) {
   moved->node()->SetParent(target->node());
