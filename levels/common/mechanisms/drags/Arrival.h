@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/motion/Tween.h"
+#include "engine/widgets/Image.h"
 #include "game/interaction/DragUI.h"
 
 // The drag-to-target check, from which every "drag it to its place" level is built. Each thing
@@ -34,6 +35,12 @@ inline Tween GlideTo(SceneObject* moved, const SceneObject* target, float second
 // Puts it where the target is, at once.
 inline void SnapTo(SceneObject* moved, const SceneObject* target) {
   moved->SetPosition(target->Position());
+}
+
+// Shows the result as a picture at the size it was drawn, so draw each state at its own size.
+inline void ShowAtNativeSize(Image* image, const Sprite& sprite) {
+  image->sprite = sprite;
+  image->SetNativeSize();
 }
 
 // Sits on the target's origin as its child, and so moves with it from then on.
