@@ -27,6 +27,11 @@ inline bool Beyond(const SceneObject* moved, const SceneObject* target, float re
   return Distance(moved, target) > reach;
 }
 
+// Taking away, where the edge counts: at least `reach` apart.
+inline bool AtLeast(const SceneObject* moved, const SceneObject* target, float reach) {
+  return Distance(moved, target) >= reach;
+}
+
 // Glides to where the target is when it starts.
 inline Tween GlideTo(SceneObject* moved, const SceneObject* target, float seconds) {
   return tween::Move(moved, target->Position(), seconds);
