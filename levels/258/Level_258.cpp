@@ -16,8 +16,7 @@ class Level_258 : public RestartsOnWrong<BaseLevel> {
   Tween walk_;
 
   void Start() override {
-    dragUI1->SetActiveDragNew(false);
-    dragUI2->SetActiveDragNew(false);
+    Lock({dragUI1, dragUI2});
     RestartsOnWrong::Start();
   }
 

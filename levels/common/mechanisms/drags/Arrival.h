@@ -1,5 +1,7 @@
 #pragma once
 
+#include <initializer_list>
+
 #include "engine/motion/Tween.h"
 #include "engine/widgets/Image.h"
 #include "game/interaction/DragUI.h"
@@ -10,6 +12,11 @@
 // place, shows the result and answers. A drag that has not arrived is never wrong by itself.
 //
 // Reaches are plane distances in world units, as Distance measures them.
+
+// Locks drags until an earlier step unlocks them, each with SetActiveDragNew(true).
+inline void Lock(std::initializer_list<DragUI*> drags) {
+  for (DragUI* drag : drags) drag->SetActiveDragNew(false);
+}
 
 // Sets `isDone` the first time that `holds` is true, and says whether it did just now.
 inline bool Arrives(bool& isDone, bool holds) {
