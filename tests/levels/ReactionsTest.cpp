@@ -71,6 +71,20 @@ TEST(Reactions, APieceRocksWhenTappedAndNotWhenDragged) {
   }
 }
 
+// A drag locked until an earlier step stays where it is when pressed and dragged, and rocks, so
+// that the player sees that something must come first.
+TEST(Reactions, ALockedDragRefusesWithARock) {
+  Playtest game({.level = 257});
+  game.Run("wait 0.5");
+  const Node* spoon = InGameView("spoon");
+  const Vec2 at = spoon->LocalPosition();
+  const float rest = spoon->LocalAngle();
+  game.Run("down 0 spoon\n move 0 spoon+0,-150 0.3\n up 0\n wait 0.03");
+  EXPECT_EQ(spoon->LocalPosition(), at);
+  EXPECT_NE(spoon->LocalAngle(), rest);
+  game.Finish();
+}
+
 // A runner rocks from the rig inside it, since a Wiggle on the runner itself would take its steps
 // or its bobbing for a drag, and its limbs are swung by its clips.
 TEST(Reactions, ARunnerRocksWhereItIsTapped) {

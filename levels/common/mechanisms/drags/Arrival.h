@@ -1,6 +1,9 @@
 #pragma once
 
+#include <initializer_list>
+
 #include "engine/motion/Tween.h"
+#include "engine/widgets/Image.h"
 #include "game/interaction/DragUI.h"
 
 // The drag-to-target check, from which every "drag it to its place" level is built. Each thing
@@ -9,6 +12,11 @@
 // place, shows the result and answers. A drag that has not arrived is never wrong by itself.
 //
 // Reaches are plane distances in world units, as Distance measures them.
+
+// Locks drags until an earlier step unlocks them, each with SetActiveDragNew(true).
+inline void Lock(std::initializer_list<DragUI*> drags) {
+  for (DragUI* drag : drags) drag->SetActiveDragNew(false);
+}
 
 // Sets `isDone` the first time that `holds` is true, and says whether it did just now.
 inline bool Arrives(bool& isDone, bool holds) {
@@ -33,6 +41,17 @@ inline bool Away(const SceneObject* moved, const SceneObject* target, float reac
 // Glides to where the target is when it starts.
 inline Tween GlideTo(SceneObject* moved, const SceneObject* target, float seconds) {
   return tween::Move(moved, target->Position(), seconds);
+}
+
+// Puts it where the target is, at once.
+inline void SnapTo(SceneObject* moved, const SceneObject* target) {
+  moved->SetPosition(target->Position());
+}
+
+// Shows the result as a picture at the size it was drawn, so draw each state at its own size.
+inline void ShowAtNativeSize(Image* image, const Sprite& sprite) {
+  image->sprite = sprite;
+  image->SetNativeSize();
 }
 
 // Sits on the target's origin as its child, and so moves with it from then on.

@@ -1,0 +1,45 @@
+#include "levels/common/Level.h"
+#include "levels/common/mechanisms/RestartsOnWrong.h"
+#include "levels/common/mechanisms/drags/Arrival.h"
+
+// Nobody catches a fly by hand; a frog does, once it is woken.
+class Level_265 : public RestartsOnWrong<BaseLevel> {
+  static constexpr int kTapsToWake = 3;
+
+  Ref<DragUI> dragUI1;  // The fly.
+  Ref<Image> imgEch, imgPlayer;
+  Sprite spEch1, spEch2, spPlayer;
+  Ref<Graphic> imgOnclick;  // The tap area over the sleeping frog.
+  Ref<Node> tfEnd;          // The frog's mouth.
+  bool isDone = false;      // The frog is awake.
+  bool isDone1 = false;
+  int count = 0;
+
+  void Start() override {
+    RestartsOnWrong::Start();
+    dragUI1->SetActiveDragNew(false);
+  }
+
+  // In the frame after the move, even while the finger is still down.
+  void Update() override {
+    if (!isDone || !Arrives(isDone1, Within(dragUI1, tfEnd, 0.25f))) return;
+    dragUI1->SetActiveDragNew(false);
+    SnapTo(dragUI1, tfEnd);
+    ShowAtNativeSize(imgPlayer, spPlayer);
+    ShowAtNativeSize(imgEch, spEch2);
+    RightAnswer();
+  }
+
+ public:
+  void OnEch() {
+    if (isDone || ++count < kTapsToWake) return;
+    ShowAtNativeSize(imgEch, spEch1);
+    dragUI1->SetActiveDragNew(true);
+    imgOnclick->raycastTarget = false;
+    isDone = true;
+  }
+
+  SCENE_FIELDS(dragUI1, imgEch, spEch1, spEch2, imgPlayer, spPlayer, imgOnclick, tfEnd);
+  SCENE_METHODS(OnEch);
+};
+REGISTER_COMPONENT(Level_265);
