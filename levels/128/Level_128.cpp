@@ -1,0 +1,92 @@
+#include "engine/physics/Collider2D.h"
+#include "game/interaction/DragUI.h"
+#include "levels/common/Level.h"
+#include "levels/common/mechanisms/EndsOnWin.h"
+#include "levels/common/mechanisms/drags/FinishContact.h"
+#include "levels/common/mechanisms/gestures/Pinch.h"
+
+class Level_128_Matches;
+
+// Only a flame lights a candle. The doll's house matchbox is a real one, only tiny: pinched to
+// size, it opens, and its match is struck on the box's side and held to the wick.
+class Level_128 : public EndsOnWin<BaseLevel> {
+ public:
+  // A decoy dropped: all three go back where they stood.
+  void WrongAnswer() override {
+    EndsOnWin::WrongAnswer();
+    tf1->SetPosition(v1);
+    tf2->SetPosition(v2);
+    tf3->SetPosition(v3);
+  }
+
+  // The match has been struck on the box's side.
+  void GetMatches() {
+    fireMatch->SetActive(true);
+    boxMatches->SetEnabled(false);
+  }
+
+  // The lit match has reached the wick.
+  void GetFire() {
+    fireCandle->SetActive(true);
+    RightAnswer();
+  }
+
+ private:
+  Ref<Node> matchesScale;
+  float maxMatchesScale = 1.3f;
+  Ref<ZoomObject> zoomObject;
+  Ref<DragUI> matches;
+  Ref<Image> imgMatches;
+  Sprite spMatchesDone;  // The box open.
+  Ref<Node> matchObj, fireMatch, fireCandle;
+  Ref<Level_128_Matches> Matches;
+  Ref<BoxCollider2D> boxMatches;  // The striking side.
+  Ref<Node> tf1, tf2, tf3;        // The decoys.
+  Vec2 v1{0}, v2{0}, v3{0};       // Where they stood, in world units.
+
+  void Start() override;
+  void OnDisable() override { StopAllRoutines(); }
+  void OpenBox();
+
+  SCENE_FIELDS(matchesScale, maxMatchesScale, zoomObject, matches, imgMatches, spMatchesDone,
+               matchObj, Matches, fireMatch, boxMatches, fireCandle, tf1, tf2, tf3);
+};
+
+// On the match: its picture and trigger come on with the box's opening, and striking it on the
+// side tagged "shield" lights it.
+class Level_128_Matches : public FinishContact<Level_128, &Level_128::GetMatches, "shield"> {
+ public:
+  void ActiveMatches() {
+    imageMacth->SetEnabled(true);
+    collider->SetEnabled(true);
+  }
+
+ private:
+  Ref<Image> imageMacth;
+  Ref<Collider2D> collider;
+
+  SCENE_FIELDS(imageMacth, collider);
+};
+REGISTER_COMPONENT(Level_128_Matches);
+
+// On the match's flame, hidden until it is struck: the wick, tagged "Finish", catches from it.
+class Level_128_Fire : public FinishContact<Level_128, &Level_128::GetFire> {};
+REGISTER_COMPONENT(Level_128_Fire);
+
+void Level_128::Start() {
+  EndsOnWin::Start();
+  v1 = tf1->Position();
+  v2 = tf2->Position();
+  v3 = tf3->Position();
+  maxMatchesScale = 0.45f;  // The size of a real box, from the doll's size.
+  StartRoutine(WhenGrown(matchesScale, maxMatchesScale, [this] { OpenBox(); }));
+}
+
+void Level_128::OpenBox() {
+  Matches->ActiveMatches();
+  zoomObject->isCanZoom = false;
+  matches->SetActiveDrag(false);
+  imgMatches->sprite = spMatchesDone;
+  tween::Scale(imgMatches, 1.5f, 1).Then([this] { matchObj->SetActive(true); });
+}
+REGISTER_COMPONENT(Level_128);
