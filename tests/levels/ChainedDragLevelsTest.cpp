@@ -45,6 +45,22 @@ constexpr LevelCase kCases[] = {
     {"ThePostboxDuringTheDriftStartsAgain", 226,
      "drag letter bottle\n drag bottle card/sea+0,40\n wait 1\n tap postbox\n wait 2",
      "solved=0 wrong=1"},
+    // Four sheep are not the flock: the leader with three behind it runs back from the pen.
+    {"AFlockOfFourStaysOutOfThePen", 222,
+     "down 0 first\n move 0 second 0.3\n move 0 third 0.3\n move 0 fourth 0.3\n"
+     " move 0 card/pen/inside 0.3\n up 0\n wait 0.5",
+     "solved=0 wrong=0"},
+    // A dark machine takes no cup, and the hot-water tap with no cup under it starts again.
+    {"ACupUnderTheDarkMachineWaitsForThePlug", 224,
+     "drag cup spout\n drag cocoa spout\n drag milk spout\n wait 1.5", "solved=0 wrong=0"},
+    {"TheHotWaterBeforeTheCupStartsAgain", 224, "tap plug\n tap card/machine/tap\n wait 0.5",
+     "solved=0 wrong=1"},
+    // The lid held 2.9 s is not enough; a press made before the egg never counts.
+    {"NoodlesHeldJustShortStayRaw", 225,
+     "drag packet card/cup\n drag egg card/cup\n down 0 card/cup/lid\n wait 2.9\n up 0\n wait 1.5",
+     "solved=0 wrong=0"},
+    {"APressBeforeTheEggNeverCooks", 225,
+     "drag packet card/cup\n down 0 card/cup/lid\n drag egg card/cup\n wait 4", "solved=0 wrong=0"},
 };
 
 INSTANTIATE_TEST_SUITE_P(ChainedDrags, LevelCases, testing::ValuesIn(kCases));
