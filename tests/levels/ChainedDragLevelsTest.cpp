@@ -63,6 +63,22 @@ constexpr LevelCase kCases[] = {
      "card/hole+0,-120"
      "\n drag card/cloud2 card+320,-250\n drag card/cloud1 card+-320,-250",
      "solved=0 wrong=0"},
+    // Four sheep are not the flock: the leader with three behind it runs back from the pen.
+    {"AFlockOfFourStaysOutOfThePen", 222,
+     "down 0 first\n move 0 second 0.3\n move 0 third 0.3\n move 0 fourth 0.3\n"
+     " move 0 card/pen/inside 0.3\n up 0\n wait 0.5",
+     "solved=0 wrong=0"},
+    // A dark machine takes no cup, and the hot-water tap with no cup under it starts again.
+    {"ACupUnderTheDarkMachineWaitsForThePlug", 224,
+     "drag cup spout\n drag cocoa spout\n drag milk spout\n wait 1.5", "solved=0 wrong=0"},
+    {"TheHotWaterBeforeTheCupStartsAgain", 224, "tap plug\n tap card/machine/tap\n wait 0.5",
+     "solved=0 wrong=1"},
+    // The lid held 2.9 s is not enough; a press made before the egg never counts.
+    {"NoodlesHeldJustShortStayRaw", 225,
+     "drag packet card/cup\n drag egg card/cup\n down 0 card/cup/lid\n wait 2.9\n up 0\n wait 1.5",
+     "solved=0 wrong=0"},
+    {"APressBeforeTheEggNeverCooks", 225,
+     "drag packet card/cup\n down 0 card/cup/lid\n drag egg card/cup\n wait 4", "solved=0 wrong=0"},
 };
 
 INSTANTIATE_TEST_SUITE_P(ChainedDrags, LevelCases, testing::ValuesIn(kCases));

@@ -16,11 +16,13 @@ class HoldLevel : public EndsOnWin<DecoyLevel> {
  protected:
   // `share` of the time has been held; 0 when the finger lifts.
   virtual void ShowProgress(float /*share*/) {}
+  // Whether a press counts now. One that did not goes on not counting until the finger lifts.
+  virtual bool MayHold() const { return true; }
 
- private:
-  void OnPointDown() { isHold = true; }
+  void OnPointDown() { isHold = MayHold(); }
   void OnPointUp();
 
+ private:
   float timeNeedHold;
   float timerHold = 0;
   bool isHold = false;
