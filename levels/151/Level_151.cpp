@@ -9,6 +9,7 @@ class Level_151 : public EndsOnWin<BaseLevel> {
   std::vector<Ref<Node>> clouds;
   Ref<Node> sun;
   Ref<Image> rain, player;
+  std::vector<Ref<Image>> showers;  // The rain under the other clouds, which stops with it.
   Sprite spSmilePlayer;
   bool isSun = false;
 
@@ -20,12 +21,13 @@ class Level_151 : public EndsOnWin<BaseLevel> {
 
   void Update() override {
     if (!Arrives(isSun, AllFarFromSun())) return;
+    for (Ref<Image>& shower : showers) tween::Fill(shower, 0, 1);
     tween::Fill(rain, 0, 1).Then([this] {
       player->sprite = spSmilePlayer;
       RightAnswer();
     });
   }
 
-  SCENE_FIELDS(clouds, sun, rain, player, spSmilePlayer);
+  SCENE_FIELDS(clouds, sun, rain, showers, player, spSmilePlayer);
 };
 REGISTER_COMPONENT(Level_151);

@@ -6,7 +6,8 @@ class Level_161 : public BaseLevel {
   static constexpr int kItems = 5;  // The scene binds exactly these to EndDrag.
 
   Ref<Node> theBox;
-  Curve curve;  // Of the basket's gulp; it ends at 0.
+  std::vector<Ref<Node>> peeks;  // The faces seen in the basket, one for each kitten in it.
+  Curve curve;                   // Of the basket's gulp; it ends at 0.
   Ref<Image> imgDone;
   Sprite spDone;  // The full basket.
   int countItems = 0;
@@ -15,6 +16,7 @@ class Level_161 : public BaseLevel {
     if (!IsOver(tran, theBox)) return;
     ++countItems;
     tran->SetActive(false);
+    if (countItems <= std::ssize(peeks)) peeks[countItems - 1]->SetActive(true);
     Gulp();
     if (countItems < kItems) return;
     imgDone->sprite = spDone;
@@ -28,7 +30,7 @@ class Level_161 : public BaseLevel {
     tween::Scale(theBox, 1.3f, 0.5f).SetEase(curve);
   }
 
-  SCENE_FIELDS(theBox, curve, imgDone, spDone);
+  SCENE_FIELDS(theBox, peeks, curve, imgDone, spDone);
   SCENE_METHODS(EndDrag);
 };
 REGISTER_COMPONENT(Level_161);

@@ -9,6 +9,7 @@ class Level_190 : public EndsOnWin<BaseLevel> {
 
   Ref<Button> lipBtn, FrogBtn;
   Sprite PrinceSpr;
+  Event<> onPrince;  // The frog has become the prince: for the scene to bring him out of the pond.
   bool isDone = false;
 
   void Start() override {
@@ -25,13 +26,14 @@ class Level_190 : public EndsOnWin<BaseLevel> {
       Image* frog = FrogBtn->node()->Get<Image>();
       frog->sprite = PrinceSpr;
       frog->SetNativeSize();
+      onPrince.Invoke();
     });
   }
 
   // The tap on the frog, or on the prince that he has become.
   void OnClickDogDone() { Check(isDone); }
 
-  SCENE_FIELDS(lipBtn, FrogBtn, PrinceSpr);
+  SCENE_FIELDS(lipBtn, FrogBtn, PrinceSpr, onPrince);
   SCENE_METHODS(OnDragLip, OnClickDogDone);
 };
 REGISTER_COMPONENT(Level_190);

@@ -76,6 +76,20 @@ constexpr LevelCase kCases[] = {
       tap ball3
       wait 2
       expect solved=1 wrong=0)"},
+    // The needle sews when it is taken to the coat as when it is tapped, but only once the button
+    // is in its place; let go anywhere else it goes back.
+    {"TheNeedleTakenToTheCoatSews", 147, R"(
+      drag card/needle card/coat
+      wait 2
+      expect solved=0 wrong=0
+      drag theButton card/coat/place
+      wait 1
+      drag card/needle card/chair+0,100
+      wait 2
+      expect solved=0 wrong=0
+      drag card/needle card/coat
+      wait 2
+      expect solved=1 wrong=0)"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Pieces, LevelCases, testing::ValuesIn(kCases));

@@ -33,6 +33,8 @@ constexpr LevelCase kCases[] = {
      "down 0 window\n move 0 window+130,0 0.3\n move 0 window-130,0 0.3\n"
      "move 0 window+130,0 0.3\n move 0 window-130,0 0.3\n move 0 window+130,0 0.3\n up 0",
      "solved=1 wrong=0"},
+    {"ASwipeOverTheGrassBesideTheManIsNothing", 114, "drag theMan+-110,0 theMan+-110,-200",
+     "solved=0 wrong=0"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Reactions, LevelCases, testing::ValuesIn(kCases));
