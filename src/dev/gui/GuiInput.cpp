@@ -84,7 +84,7 @@ void GuiInput::FollowTextFocus() {
   if (HasTextFocus()) return;
   InputState::Current().textFocus = this;
   const Vec2 tapped = Flipped(FromIm(ImGui::GetIO().MouseClickedPos[0]));
-  Host::Current().BeginTextInput({tapped, tapped}, true);
+  Host::Current().BeginTextInput({tapped, tapped}, TypedKind::Words);
 }
 
 void GuiInput::ReleaseTextFocus() {

@@ -55,7 +55,10 @@ void InputField::ActivateInputField() {
   InputState::Current().textFocus = this;
   caret_ = text.size();
   blinkStart_ = Time::RealtimeSinceStartup();
-  Host::Current().BeginTextInput(LocalToScreen(this).Bounds(OwnRect()), negative);
+  const TypedKind kind = words      ? TypedKind::Words
+                         : negative ? TypedKind::SignedNumber
+                                    : TypedKind::Number;
+  Host::Current().BeginTextInput(LocalToScreen(this).Bounds(OwnRect()), kind);
 }
 
 void InputField::SelectAll() {

@@ -31,8 +31,9 @@ class InputField : public Selectable {
   int characterLimit = 0;            // 0: none.
   Event<> onSubmit;                  // Enter was pressed.
   bool negative = false;             // A number below zero may be typed: a phone offers a minus.
+  bool words = false;                // Words are typed, not a number: a phone offers its letters.
 
-  SCENE_FIELDS(text, textComponent, placeholder, characterLimit, onSubmit, negative);
+  SCENE_FIELDS(text, textComponent, placeholder, characterLimit, onSubmit, negative, words);
   SCENE_METHODS(ActivateInputField, DeactivateInputField, SelectAll);
 
  private:

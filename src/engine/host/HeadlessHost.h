@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,13 +20,14 @@ class HeadlessHost : public Host {
   void OpenUrl(const std::string& url) override { openedUrls.push_back(url); }
   std::string Clipboard() const override { return clipboard_; }
   void SetClipboard(const std::string& text) override { clipboard_ = text; }
-  void BeginTextInput(const Rect&, bool) override {}
-  void EndTextInput() override {}
+  void BeginTextInput(const Rect&, TypedKind kind) override { keyboard = kind; }
+  void EndTextInput() override { keyboard.reset(); }
 
   int64_t startUnixSeconds = 1772357400;  // 2026-03-01 09:30 UTC.
   int utcOffsetSeconds = 0;
   int vibrations = 0;
   std::vector<std::string> openedUrls;
+  std::optional<TypedKind> keyboard;  // The one a phone would show now.
 
  private:
   std::string clipboard_;

@@ -45,6 +45,9 @@ struct HostSettings {
 
 // Everything that the engine takes from the world outside, apart from input, which a host feeds
 // to it (see InputFeed.h). The window is one host; the other has no window and is deterministic.
+// What a text field takes, and so which keyboard a phone offers for it.
+enum class TypedKind { Number, SignedNumber, Words };
+
 class Host {
  public:
   explicit Host(HostSettings hostSettings) : settings(std::move(hostSettings)) {}
@@ -64,8 +67,8 @@ class Host {
   virtual std::string Clipboard() const = 0;
   virtual void SetClipboard(const std::string& text) = 0;
   // A text field at `field` (screen pixels) has the focus, or none has any longer. A phone shows
-  // its number keyboard then, with a minus key if `withMinus`.
-  virtual void BeginTextInput(const Rect& field, bool withMinus) = 0;
+  // the keyboard that suits what is typed in it then.
+  virtual void BeginTextInput(const Rect& field, TypedKind kind) = 0;
   virtual void EndTextInput() = 0;
 
   const HostSettings settings;

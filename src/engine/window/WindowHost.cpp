@@ -28,8 +28,12 @@ std::string WindowHost::Clipboard() const {
 
 void WindowHost::SetClipboard(const std::string& text) { SDL_SetClipboardText(text.c_str()); }
 
-void WindowHost::BeginTextInput(const Rect& field, bool withMinus) {
-  phone_.ShowKeyboard(settings.screenSize, field, withMinus);
+// Words come from the computer's own keyboard, and its input method, so no pad covers the screen.
+void WindowHost::BeginTextInput(const Rect& field, TypedKind kind) {
+  if (kind == TypedKind::Words)
+    phone_.HideKeyboard();
+  else
+    phone_.ShowKeyboard(settings.screenSize, field, kind == TypedKind::SignedNumber);
   // An input method shows its candidates beside this, where the field shows.
   const Vec2 slide(0, phone_.Slide());
   const Rect shown{field.min + slide, field.max + slide};

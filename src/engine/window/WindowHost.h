@@ -19,7 +19,7 @@ class WindowHost final : public Host {
   void OpenUrl(const std::string& url) override;
   std::string Clipboard() const override;
   void SetClipboard(const std::string& text) override;
-  void BeginTextInput(const Rect& field, bool withMinus) override;
+  void BeginTextInput(const Rect& field, TypedKind kind) override;
   void EndTextInput() override;
 
  private:

@@ -124,4 +124,20 @@ TEST_F(InputFieldTest, TheFocusEndsWithoutTheGameSeeingTheKey) {
   EXPECT_EQ(field->text, "");
 }
 
+TEST_F(InputFieldTest, APhoneOffersTheKeyboardThatSuitsTheField) {
+  const struct {
+    bool negative, words;
+    TypedKind kind;
+  } cases[] = {{false, false, TypedKind::Number},
+               {true, false, TypedKind::SignedNumber},
+               {false, true, TypedKind::Words}};
+  for (const auto& [negative, words, kind] : cases) {
+    field->DeactivateInputField();
+    EXPECT_FALSE(host->keyboard);
+    field->negative = negative, field->words = words;
+    Tap(kSpot);
+    EXPECT_EQ(host->keyboard, kind);
+  }
+}
+
 }  // namespace
