@@ -1,6 +1,8 @@
 // The levels that are won by a hold, several fingers, a pinch, a shake or turning the phone over.
 
+#include "tests/levels/InGameView.h"
 #include "tests/levels/LevelCases.h"
+#include "tools/playtest/Playtest.h"
 
 namespace {
 
@@ -27,8 +29,34 @@ constexpr LevelCase kCases[] = {
     {"TheKeyCannotBeLostInTheBox", 37,
      "tilt 0 1 0\n wait 1\n drag TransformKey theBox\n drag TransformKey theLock",
      "solved=1 wrong=0"},
+    {"TippingTheCanoeBeforeItFitsOnlyKnocksIt", 131, "tilt 0.64 -0.77 0\n wait 1.5",
+     "solved=0 wrong=0"},
+    {"ATipOfHalfGravityLaunchesTheSmallCanoe", 131, "pinch canoScale 0.2\n tilt 0.5 -0.87 0",
+     "solved=1 wrong=0"},
+    {"ATipJustShortOfHalfLeavesItInside", 131, "pinch canoScale 0.2\n tilt 0.49 -0.87 0",
+     "solved=0 wrong=0"},
+    {"TheSlimMouseNeedNotStopAtTheDoorwaysEdge", 192,
+     "pinch mouseScale 0.2\n drag mouseScale tfCheckWrong+40,0", "solved=0 wrong=0"},
+    {"AHalfPinchedLorryIsStillTooBig", 228, "pinch TruckScale+0,40 0.5", "solved=0 wrong=0"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Gestures, LevelCases, testing::ValuesIn(kCases));
+
+TEST(Level192, TheStuckMouseStaysStuckASecondAndThenTheKitchenStartsAgain) {
+  Playtest game({.level = 192});
+  game.Run("down 0 mouseScale\n move 0 hole 0.3\n up 0\n wait 0.8\n expect wrong=1");
+  EXPECT_GE(InGameView("mouseScale")->Position().x, InGameView("tfCheckWrong")->Position().x);
+  game.Run("wait 0.4");
+  const Node* fresh = InGameView("mouseScale");
+  EXPECT_LT(fresh->LocalPosition().x, 0);
+  EXPECT_FLOAT_EQ(fresh->LocalScale().x, 1.8f);
+  game.Run("wait 2\n expect wrong=1");
+}
+
+TEST(Level228, ALorryAtExactlyTheLimitFits) {
+  Playtest game({.level = 228});
+  InGameView("TruckScale")->SetLocalScale(Vec2(0.15f));
+  game.Run("wait 2\n expect solved=1 wrong=0");
+}
 
 }  // namespace

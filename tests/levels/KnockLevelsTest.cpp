@@ -1,0 +1,55 @@
+// The levels in which each tap shakes a thing, and the shakes are counted.
+
+#include <gtest/gtest.h>
+
+#include "engine/widgets/Image.h"
+#include "tests/levels/InGameView.h"
+#include "tests/levels/LevelCases.h"
+#include "tools/playtest/Playtest.h"
+
+namespace {
+
+constexpr LevelCase kCases[] = {
+    {"TwoShakesOfTheTreeDropNoKey", 155, "tap treeObj\n tap treeObj\n wait 1\n drag key door",
+     "solved=0 wrong=0"},
+    {"AKeyDroppedBesideTheDoorOpensNothing", 155,
+     "tap treeObj\n tap treeObj\n tap treeObj\n wait 1\n drag key door+0,-80\n wait 3",
+     "solved=0 wrong=0"},
+    {"TouchingAHouseOfCardsIsWrong", 165, "tap house2", "solved=0 wrong=1"},
+    {"AFourthBangStillLetsTheCatUp", 165, "tap map\n tap map\n tap map\n tap map\n tap cat",
+     "solved=1 wrong=0"},
+    {"ShakingThePhoneKnocksNoHouseDown", 165, "shake\n shake\n shake\n tap cat",
+     "solved=0 wrong=1"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Knocks, LevelCases, testing::ValuesIn(kCases));
+
+TEST(Level155, TapsInQuickSuccessionLeaveTheTreeUpright) {
+  Playtest game({.level = 155});
+  game.Run("tap treeObj\n wait 0.05\n tap treeObj\n wait 0.1\n tap treeObj\n wait 0.5");
+  EXPECT_FLOAT_EQ(InGameView("treeObj")->LocalAngle(), 0);
+}
+
+TEST(Level155, AShakeLeavesAKeyInTheHandWhereItIs) {
+  Playtest game({.level = 155});
+  game.Run("tap treeObj\n tap treeObj\n tap treeObj\n wait 1\n down 0 key\n move 0 pot+0,-250");
+  const Vec2 held = InGameView("key")->Position();
+  game.Run("tap treeObj\n wait 0.6");
+  EXPECT_EQ(InGameView("key")->Position(), held);
+  game.Run("up 0\n expect wrong=0");
+}
+
+TEST(Level165, EachBangFlattensTheNextHouseAndMovesTheTableBack) {
+  Playtest game({.level = 165});
+  const Node* table = InGameView("map");
+  const Vec2 rest = table->Position();
+  for (const char* house : {"house1", "house2", "house3"}) {
+    game.Run("tap map\n wait 0.05");
+    EXPECT_NE(table->Position(), rest);
+    EXPECT_TRUE(InGameView(house)->Get<Image>()->sprite.Path().ends_with("card_heap")) << house;
+  }
+  game.Run("tap map\n wait 0.05\n tap map\n wait 0.5");
+  EXPECT_LT(glm::distance(table->Position(), rest), 1e-4f);
+}
+
+}  // namespace
