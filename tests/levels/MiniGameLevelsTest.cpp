@@ -1,5 +1,7 @@
 // The ways to lose, and the near misses, of the levels that are small games.
 
+#include <fmt/core.h>
+
 #include "engine/animation/Animator.h"
 #include "game/view/GameViewMgr.h"
 #include "tests/levels/LevelCases.h"
@@ -68,6 +70,9 @@ constexpr LevelCase kCases[] = {
     {"AKangarooThatNeverJumpsHitsTheFirstHurdle", 101, "wait 3\n expect solved=0 wrong=1"},
     {"AKangarooStillInTheAirMeetsTheBird", 101,
      "wait 1.6\n key Space\n wait 1.2\n key Space\n wait 1\n expect wrong=1"},
+    {"ACactusEndsTheRunAndTheRestartRunsAgain", 135,
+     "down 0 right\n wait 2.4\n up 0\n expect wrong=1\n tap button\n wait 0.1\n"
+     "down 0 right\n wait 0.6\n key Space\n wait 1\n key Space\n wait 1\n up 0\n expect wrong=1"},
     {"ATapAfterTheTurtleArrivesKeepsTheWin", 98,
      "wait 8.3\n expect solved=0\n tap faster\n wait 1.5\n expect solved=1 wrong=0"},
 };
@@ -141,6 +146,35 @@ TEST(MiniGames, AWonRaceCannotBeLostOrWonAgain) {
   hurdle->SetPosition(InLevel("card/kangaroo")->Position());
   game.Run("wait 2\n expect solved=1 wrong=0");
   EXPECT_FALSE(InLevel("restatPanel")->ActiveSelf());
+}
+
+TEST(MiniGames, TheHillsScrollOneWayAtATimeAndStopAtBothEnds) {
+  Playtest game({.level = 135});
+  const Node* map = InLevel("card/mapObj");
+  game.Run("down 0 left\n wait 1\n up 0");
+  EXPECT_EQ(map->LocalPosition().x, 0);
+  game.Run("down 0 right\n wait 0.5\n down 1 left\n wait 0.5");
+  EXPECT_LT(map->LocalPosition().x, -400);  // Still running right.
+  game.Run("up 1\n wait 9\n up 0");
+  EXPECT_EQ(map->LocalPosition().x, InLevel("card/mapEnd")->LocalPosition().x);
+}
+
+TEST(MiniGames, TheCoinSellsTheFifthPresentOnlyAfterFourAndOnTheThirdTap) {
+  Playtest game({.level = 135});
+  InLevel("card/mapObj")->SetLocalX(InLevel("card/mapEnd")->LocalPosition().x);
+  const Node* capsule = InLevel("card/mapObj/machine/capsule");
+  const float inside = capsule->LocalPosition().x;
+  game.Run("tap coin\n tap coin\n tap coin\n wait 1");
+  EXPECT_EQ(capsule->LocalPosition().x, inside);
+  for (const char* gift : {"gift1", "gift2", "gift3", "gift4"}) {
+    InLevel(fmt::format("card/mapObj/{}/present", gift))
+        ->SetPosition(InLevel("card/kangaroo")->Position());
+    game.Run("wait 0.1");
+  }
+  game.Run("tap coin\n tap coin\n wait 1");
+  EXPECT_EQ(capsule->LocalPosition().x, inside);  // The taps before the four counted for nothing.
+  game.Run("tap coin\n wait 1.6\n expect solved=1 wrong=0");
+  EXPECT_NE(capsule->LocalPosition().x, inside);
 }
 
 TEST(MiniGames, LettingGoOfTheGateDoesNotSeatABoyWhoIsCaught) {
