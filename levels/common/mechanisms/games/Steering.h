@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/input/Input.h"
+#include "game/level/BaseLevel.h"
 #include "levels/common/mechanisms/EndsOnWin.h"
 
 // Passes the Left and Right arrow keys on as the presses and releases of two arrow buttons, so
