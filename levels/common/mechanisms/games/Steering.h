@@ -1,0 +1,56 @@
+#pragma once
+
+#include <algorithm>
+
+#include "engine/input/Input.h"
+#include "game/level/BaseLevel.h"
+#include "levels/common/mechanisms/EndsOnWin.h"
+
+// Passes the Left and Right arrow keys on as the presses and releases of two arrow buttons, so
+// that a level steered with held buttons plays the same from the keyboard. Call it every frame.
+template <class Left, class Right>
+void RelayArrowKeys(Left&& left, Right&& right) {
+  if (Input::KeyPressed(Key::Left)) left(true);
+  if (Input::KeyReleased(Key::Left)) left(false);
+  if (Input::KeyPressed(Key::Right)) right(true);
+  if (Input::KeyReleased(Key::Right)) right(false);
+}
+
+// Held-button steering: the claw of a machine, or a walker, moved sideways for as long as an arrow
+// button (common/pieces/controls/arrow_button) or an arrow key is held, between two bounds.
+//   class Level_N : public SteeringLevel<BaseLevel>
+// The buttons' press and release call OnEnterLeft(true) and OnEnterLeft(false), and likewise for
+// the right one; each frame the level calls Steer on what it moves, then tests its goal.
+template <class Level>
+class SteeringLevel : public EndsOnWin<Level> {
+ public:
+  void OnEnterLeft(bool isEnter) { isEnterLeftBtn = isEnter; }
+  void OnEnterRight(bool isEnter) { isEnterRightBtn = isEnter; }
+
+ protected:
+  // 0.01 world units a frame at 60 frames a second, and as fast at any other rate.
+  static constexpr float kStepPerSecond = 0.6f;
+
+  // One frame's step of `moved`'s world x: right for a held right arrow, then left for a held
+  // left one, each kept between the bounds. So both held together stand still, except at the
+  // right bound, from which they edge left.
+  void Steer(SceneObject* moved) {
+    RelayArrowKeys([this](bool down) { OnEnterLeft(down); },
+                   [this](bool down) { OnEnterRight(down); });
+    const float step = kStepPerSecond * Time::Delta();
+    const float low = limitLeft->Position().x, high = limitRight->Position().x;
+    Vec2 at = moved->Position();
+    if (isEnterRightBtn) at.x = std::clamp(at.x + step, low, high);
+    if (isEnterLeftBtn) at.x = std::clamp(at.x - step, low, high);
+    if (at != moved->Position()) moved->SetPosition(at);
+  }
+
+  // -1 while only the left arrow is held, 1 for the right, else 0: for a walker's face and gait.
+  float Heading() const { return float(isEnterRightBtn) - float(isEnterLeftBtn); }
+
+  Ref<Node> limitLeft, limitRight;
+  bool isEnterRightBtn = false, isEnterLeftBtn = false;
+
+  SCENE_FIELDS(limitLeft, limitRight);
+  SCENE_METHODS(OnEnterLeft, OnEnterRight);
+};
