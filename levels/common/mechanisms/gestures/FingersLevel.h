@@ -12,6 +12,10 @@ class FingersLevel : public BaseLevel {
  public:
   explicit FingersLevel(int count) : fingers(count) {}
 
+  void WrongAnswer() override {
+    if (!isEnd) BaseLevel::WrongAnswer();
+  }
+
  protected:
   void OnPointDown(int indexHold) {
     if (fingers.Mark(indexHold, true)) Pressed(indexHold);
