@@ -38,6 +38,16 @@ constexpr LevelCase kCases[] = {
     {"TheSlimMouseNeedNotStopAtTheDoorwaysEdge", 192,
      "pinch mouseScale 0.2\n drag mouseScale tfCheckWrong+40,0", "solved=0 wrong=0"},
     {"AHalfPinchedLorryIsStillTooBig", 228, "pinch TruckScale+0,40 0.5", "solved=0 wrong=0"},
+    {"TheCameraIsNotJudgedOnceThePhotoIsTaken", 136,
+     "down 0 kid1\n down 1 kid2\n down 2 kid3\n up 0\n up 1\n up 2\n tap camera",
+     "solved=1 wrong=0"},
+    {"AfterTheBombHasGoneOffNoCutIsJudged", 173,
+     "tap redWire\n tap greenWire\n down 0 redWire\n down 1 greenWire\n up 0\n up 1",
+     "solved=0 wrong=1"},
+    {"TheBKeyAloneSetsTheBombOff", 173, "key b", "solved=0 wrong=1"},
+    {"ADecoyIsNotJudgedOnceTheDoorIsOpen", 213,
+     "down 0 key1\n down 1 key2\n down 2 key3\n up 0\n up 1\n up 2\n drag drill door",
+     "solved=1 wrong=0"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Gestures, LevelCases, testing::ValuesIn(kCases));

@@ -1,8 +1,11 @@
-// The cat and dog of level 46 and the cockroach of level 49.
+// The cat and dog of level 46, the cockroach of level 49, the bomb of level 173 and the door of
+// 213.
 
 #include <gtest/gtest.h>
 
+#include "engine/input/InputFeed.h"
 #include "game/view/GameViewMgr.h"
+#include "tests/levels/InGameView.h"
 #include "tools/playtest/Playtest.h"
 
 namespace {
@@ -45,6 +48,29 @@ TEST(Level49, TheCockroachStaysOnTheCardAndLiesStillOnceCaught) {
   game.Run("up 0\n wait 0.5");
   EXPECT_EQ(cockroach->Position(), caughtAt);
   game.Run("wait 1\n expect solved=1");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Level173, TheAAndBKeysHoldBothSnips) {
+  Playtest game({.level = 173});
+  InputFeed::KeyDown(Key::A);
+  InputFeed::KeyDown(Key::B);
+  game.Run("wait 0.2");
+  InputFeed::KeyUp(Key::A);
+  game.Run("wait 0.2");
+  InputFeed::KeyUp(Key::B);
+  game.Run("wait 2.5\n expect solved=1 wrong=0");
+}
+
+TEST(Level213, ATurnTooFewSendsADraggedToolBackToTheWall) {
+  Playtest game({.level = 213});
+  const Node* crowbar = InGameView("crowbar");
+  const Vec2 home = crowbar->Position();
+  game.Run("down 0 crowbar\n move 0 door 0.3\n tap key1\n expect wrong=1");
+  EXPECT_LT(glm::distance(crowbar->Position(), home), 1e-4f);
 }
 
 }  // namespace

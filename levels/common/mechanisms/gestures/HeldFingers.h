@@ -7,14 +7,19 @@ class HeldFingers {
  public:
   explicit HeldFingers(int areas) : hold(areas) {}
 
-  void Mark(int indexHold, bool isDown) {
-    if (indexHold < 1 || indexHold > std::ssize(hold) || hold[indexHold - 1] == isDown) return;
+  // Whether that changed anything: a second press of an area that is down counts nothing.
+  bool Mark(int indexHold, bool isDown) {
+    if (!IsArea(indexHold) || hold[indexHold - 1] == isDown) return false;
     hold[indexHold - 1] = isDown;
     countClick += isDown ? 1 : -1;
+    return true;
   }
+  bool IsDown(int indexHold) const { return IsArea(indexHold) && hold[indexHold - 1]; }
   bool AreAllDown() const { return countClick == std::ssize(hold); }
 
  private:
+  bool IsArea(int indexHold) const { return indexHold >= 1 && indexHold <= std::ssize(hold); }
+
   std::vector<bool> hold;
   int countClick = 0;
 };

@@ -1,0 +1,27 @@
+#include "engine/animation/Animator.h"
+#include "levels/common/mechanisms/gestures/FingersLevel.h"
+
+// Twins, and neither may get her lollipop first: the two held-out hands are let go together.
+class Level_193 : public FingersLevel {
+ public:
+  Level_193() : FingersLevel(2) {}
+
+ private:
+  Ref<Node> objO1, objO2;  // A lollipop in each hand.
+  std::vector<Ref<Animator>> hands, twins;
+
+  void Pressed(int indexHold) override { hands[indexHold - 1]->Play("hold"); }
+  // The twin whose hand was left empty sulks.
+  void Lifted(int indexHold) override {
+    hands[indexHold - 1]->Stop();
+    if (!isEnd) twins[2 - indexHold]->Play("frown");
+  }
+  void Succeed() override {
+    objO1->SetActive(true);
+    objO2->SetActive(true);
+    RightAnswer();
+  }
+
+  SCENE_FIELDS(objO1, objO2, hands, twins);
+};
+REGISTER_COMPONENT(Level_193);

@@ -1,0 +1,41 @@
+#include "engine/animation/Animator.h"
+#include "levels/common/mechanisms/drags/HomePlaces.h"
+#include "levels/common/mechanisms/gestures/FingersLevel.h"
+
+// The treasure room's three keys must turn together, one finger on each. The crowbar and the drill
+// are no use: a wrong answer puts them back against the wall.
+class Level_213 : public FingersLevel {
+ public:
+  Level_213() : FingersLevel(3) {}
+
+  void WrongAnswer() override {
+    if (isEnd) return;
+    lsPos.SendBack();
+    FingersLevel::WrongAnswer();
+  }
+  void RightAnswer() override {
+    imgLight->sprite = spLight;
+    imgLight->SetNativeSize();
+    FingersLevel::RightAnswer();
+  }
+
+ private:
+  std::vector<Ref<Node>> lsTFObject;  // The crowbar and the drill.
+  HomePlaces lsPos;
+  Ref<Image> imgLight;
+  Sprite spLight;
+  std::vector<Ref<Animator>> keys;  // Turned by fingers 1, 2 and 3.
+
+  void Start() override {
+    FingersLevel::Start();
+    lsPos.Remember(lsTFObject);
+  }
+  // A key alone is stuck: it rattles in its lock while it is held.
+  void Pressed(int indexHold) override { keys[indexHold - 1]->Play("rattle"); }
+  void Lifted(int indexHold) override {
+    if (!isEnd) keys[indexHold - 1]->Stop();
+  }
+
+  SCENE_FIELDS(lsTFObject, imgLight, spLight, keys);
+};
+REGISTER_COMPONENT(Level_213);
