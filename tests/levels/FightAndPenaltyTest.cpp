@@ -34,6 +34,15 @@ constexpr LevelCase kCases[] = {
      "tap kickLeft\n tap kickMiddle\n wait 0.7\n tap kickRight\n wait 0.2\n expect wrong=1\n"
      "wait 1.5\n down 0 imgCenter\n tap kickLeft\n wait 0.7\n up 0",
      "solved=1 wrong=1"},
+
+    // The dog in goal.
+    {"ABootNearlyAtTheMouthIsTaken", 196, "drag tfShue toPosCenter+45,0\n tap btnShoot\n wait 0.7",
+     "solved=1 wrong=0"},
+    {"ABootLetGoAwayFromTheMouthGoesBackToTheKicker", 196,
+     "drag tfShue toPosCenter+75,0\n tap btnShoot\n wait 0.7", "solved=0 wrong=1"},
+    {"ShootingAgainAfterTheGoalIsIgnored", 196,
+     "drag tfShue toPosCenter\n tap btnShoot\n tap btnShoot\n wait 0.7\n tap btnShoot",
+     "solved=1 wrong=0"},
 };
 
 INSTANTIATE_TEST_SUITE_P(FightsAndKicks, LevelCases, testing::ValuesIn(kCases));
