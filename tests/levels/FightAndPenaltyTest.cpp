@@ -35,6 +35,16 @@ constexpr LevelCase kCases[] = {
      "wait 1.5\n down 0 imgCenter\n tap kickLeft\n wait 0.7\n up 0",
      "solved=1 wrong=1"},
 
+    // The snowball fight.
+    {"APenguinLetGoBetweenTheFortsStaysOnTheSmallSide", 126,
+     "drag penguin btnFight+0,-150\n tap btnFight\n wait 1.5", "solved=0 wrong=1"},
+    {"ThePenguinCannotChangeSidesOnceTheFightIsOn", 126,
+     "tap btnFight\n drag penguin posYouBigMan\n wait 1.5", "solved=0 wrong=1"},
+    {"ChangingSidesTwiceEndsWhereItWasLeft", 126,
+     "drag penguin posYouBigMan\n drag penguin posYouSmallMan\n drag penguin posYouBigMan\n"
+     "tap btnFight\n wait 1.5",
+     "solved=1 wrong=0"},
+
     // The dog in goal.
     {"ABootNearlyAtTheMouthIsTaken", 196, "drag tfShue toPosCenter+45,0\n tap btnShoot\n wait 0.7",
      "solved=1 wrong=0"},
