@@ -25,6 +25,17 @@ constexpr LevelCase kCases[] = {
     {"TheBoltNeedsLessOfAShake", 31, "tilt 3.2 0 0\n tap theBolt", "solved=1 wrong=0"},
     {"AStrongAccelerationIsScaledBeforeItCountsAsATurn", 45, "tilt 0 0.95 0.5\n wait 1",
      "solved=0"},
+    {"TheLightsComeBackUpWhenTheSwitchIsLetGoEarly", 205,
+     "down 0 switch\n wait 1.9\n up 0\n down 0 switch\n wait 1.9\n up 0", "solved=0 wrong=0"},
+    {"TheCopyButtonStaysAfterTheHold", 212,
+     "down 0 puppy\n wait 3.8\n up 0\n down 0 puppy\n wait 3.8\n up 0\n expect solved=0\n"
+     "down 0 puppy\n wait 4.3\n up 0\n wait 3\n tap copyButton",
+     "solved=1 wrong=0"},
+    // The scissors are tapped while the copy trots out, and again once it has.
+    {"NothingIsJudgedOnceThePuppyIsCopied", 212,
+     "down 0 puppy\n wait 4.3\n up 0\n tap copyButton\n wait 0.3\n tap scissors\n wait 0.9\n"
+     "tap scissors\n drag teddy puppy 0.2",
+     "solved=1 wrong=0"},
     {"TheKeyIsOutOfReachInTheBox", 37, "drag TransformKey theLock", "solved=0 wrong=1"},
     {"TheKeyCannotBeLostInTheBox", 37,
      "tilt 0 1 0\n wait 1\n drag TransformKey theBox\n drag TransformKey theLock",

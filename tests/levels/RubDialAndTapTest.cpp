@@ -18,6 +18,22 @@ constexpr LevelCase kCases[] = {
      "down 0 window\n move 0 window+150,0 1\n move 0 window-150,0 1\n move 0 window+150,0 1\n"
      "move 0 window-150,0 1",
      "solved=1"},
+    // Each stroke starts where the eraser is picked up, well below the bar, which lies across the
+    // middle of the world.
+    {"TheEraserRubbingTheFloorWearsNothing", 132,
+     "down 0 eraser\n move 0 eraser+300,0 0.2\n move 0 eraser-300,0 0.2\n"
+     "move 0 eraser+300,0 0.2\n move 0 eraser-300,0 0.2\n move 0 eraser+300,0 0.2\n"
+     "move 0 eraser-300,0 0.2\n move 0 eraser+300,0 0.2\n move 0 eraser-300,0 0.2\n"
+     "move 0 eraser+300,0 0.2\n move 0 eraser-300,0 0.2\n wait 1",
+     "solved=0 wrong=0"},
+    {"LettingGoOfTheEraserEarlyIsWrong", 132,
+     "down 0 eraser\n move 0 card/healthBar-200,0 0.4\n move 0 card/healthBar+200,0 0.3\n up 0",
+     "solved=0 wrong=1"},
+    {"ABareFingerRubsNothing", 132,
+     "down 0 card/healthBar-200,0\n move 0 card/healthBar+200,0 0.3\n"
+     "move 0 card/healthBar-200,0 0.3\n move 0 card/healthBar+200,0 0.3\n"
+     "move 0 card/healthBar-200,0 0.3\n move 0 card/healthBar+200,0 0.3\n up 0",
+     "solved=0 wrong=0"},
     {"StickIsCoveredByTheLolly", 39, "tap woodIce", "solved=0 wrong=1"},
     {"OneCurtainCountsOnce", 64,
      "drag theCurtain_Left theCurtain_Left-90,0\n drag theCurtain_Left theCurtain_Left-90,0",

@@ -11,14 +11,15 @@ constexpr float kStepSeconds = 0.2f;
 
 }  // namespace
 
-bool Rub::Step() {
+bool Rub::Step(bool mayRub) {
   rubbing_ = false;
   const Vec2 pointer = PointerInWorld();
   if (Input::PressBegan()) {
     posDownMouse = rememberPosDownMouse = pointer;
     stroke_ = false;
   }
-  if (!Input::PressHeld() || glm::distance(rememberPosDownMouse, pointer) <= kStrokeLength)
+  if (!mayRub || !Input::PressHeld() ||
+      glm::distance(rememberPosDownMouse, pointer) <= kStrokeLength)
     return false;
   rememberPosDownMouse = pointer;
   stroke_ = true;

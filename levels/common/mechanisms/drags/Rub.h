@@ -5,15 +5,18 @@
 #include "engine/math/Vec.h"
 
 // Wears something away, step by step, while the press moves to and fro over its collider.
-// A level keeps one as a member and calls Step once a frame.
+// A level keeps one as a member and calls Step once a frame, whether or not rubbing is allowed.
 class Rub {
  public:
   // `target` names the collider's node. `headStart` is in seconds of rubbing.
   explicit Rub(std::string target, float headStart = 0)
       : target_(std::move(target)), timer(headStart) {}
 
-  // True in the frame that completes a step.
-  bool Step();
+  // True in the frame that completes a step. Only while `mayRub` holds does the press wear anything
+  // away; but every press is noted, so that a stroke let through once it has begun (a tool is
+  // picked up by the press, and its drag starts a few frames later) still starts where the finger
+  // came down.
+  bool Step(bool mayRub = true);
   int StepsDone() const { return currentClear; }
   // Whether this frame's Step rubbed the target.
   bool IsRubbing() const { return rubbing_; }

@@ -6,7 +6,8 @@ void HoldLevel::Update() {
   if (isEnd || !isHold) return;
   if (timerHold >= timeNeedHold) {
     timerHold = 0;
-    RightAnswer();
+    isHold = false;
+    HeldLongEnough();
     return;
   }
   timerHold += Time::Delta();

@@ -1,0 +1,52 @@
+#include "engine/widgets/effects/ParticleSystem.h"
+#include "game/level/Pointer.h"
+#include "levels/common/Level.h"
+#include "levels/common/mechanisms/EndsOnWin.h"
+#include "levels/common/mechanisms/drags/Rub.h"
+
+// The monster's health is only a bar drawn in the hall. Rubbed out with the eraser, in five goes,
+// it takes the monster with it. Letting go of the eraser before then is wrong.
+class Level_132 : public EndsOnWin<BaseLevel> {
+ public:
+  // Bound to the eraser's drag start: rubbing counts only while it is held.
+  void OnDragEraser(bool isEraser) { isChoiceEraser = isEraser; }
+  void OnEndDrag() {
+    if (isDone) return;
+    WrongAnswer();
+    isChoiceEraser = false;
+  }
+
+  // Once a frame, held or not, so that each stroke starts where the eraser was picked up.
+  void ClearHP() {
+    if (isDone) return;
+    const bool stepped = rub_.Step(isChoiceEraser);
+    if (rub_.IsRubbing()) crumbs->EmitAt(PointerInWorld());
+    if (!stepped) return;
+    if (rub_.StepsDone() < kSteps) {
+      HP_Img->color = Color{1, 1, 1, HP_Img->color.a - kFade};
+      return;
+    }
+    isDone = true;
+    HP_Img->SetActive(false);
+    monster->sprite = monsterDieSpr;
+    After(kBeatenPause, [this] { RightAnswer(); });
+  }
+
+ private:
+  static constexpr int kSteps = 5;
+  static constexpr float kFade = 0.2f;
+  static constexpr float kBeatenPause = 0.4f;  // Seconds from the last rub to the answer.
+
+  Ref<Image> HP_Img, monster;
+  Sprite monsterDieSpr;
+  Ref<ParticleSystem> crumbs;
+  Rub rub_{"HP"};
+  bool isChoiceEraser = false;
+  bool isDone = false;
+
+  void Update() override { ClearHP(); }
+
+  SCENE_FIELDS(HP_Img, monster, monsterDieSpr, crumbs);
+  SCENE_METHODS(OnDragEraser, OnEndDrag, ClearHP);
+};
+REGISTER_COMPONENT(Level_132);
