@@ -27,6 +27,11 @@ constexpr LevelCase kCases[] = {
     {"TheKeyCannotBeLostInTheBox", 37,
      "tilt 0 1 0\n wait 1\n drag TransformKey theBox\n drag TransformKey theLock",
      "solved=1 wrong=0"},
+    {"TheLadyIsOnlyCaughtOnceTheRingHasFallen", 164,
+     "tap thief\n tap hat\n shake\n wait 1\n tap hat", "solved=1 wrong=2"},
+    {"AWonCaseTakesNoMoreAccusations", 164,
+     "shake\n wait 1\n tap thief\n wait 0.3\n tap thief_2\n shake\n tap thief_2",
+     "solved=1 wrong=0"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Gestures, LevelCases, testing::ValuesIn(kCases));
