@@ -58,6 +58,18 @@ constexpr LevelCase kCases[] = {
     {"TheBKeyAloneSetsTheBombOff", 173, "key b", "solved=0 wrong=1"},
     {"ADecoyIsNotJudgedOnceTheDoorIsOpen", 213,
      "down 0 key1\n down 1 key2\n down 2 key3\n up 0\n up 1\n up 2\n drag drill door",
+    {"TheCatIgnoresAShakeWhileTheCageIsLocked", 156,
+     "shake\n wait 1\n drag theHammer chest\n shake\n wait 1\n drag key padlock",
+     "solved=0 wrong=0"},
+    {"TheFreedCatIsNoWrongAnswer", 156,
+     "drag theHammer chest\n drag key padlock\n shake\n wait 0.3\n tap cat", "solved=1 wrong=0"},
+    {"TheKeysNumberIsAGuessUntilTheChestOpens", 162,
+     "tap inputField\n type 12\n tap btOK\n wait 1.5\n tilt 0 0.8 0.3\n wait 1\n tap btOK",
+     "solved=0 wrong=2"},
+    {"TheLadyIsOnlyCaughtOnceTheRingHasFallen", 164,
+     "tap thief\n tap hat\n shake\n wait 1\n tap hat", "solved=1 wrong=2"},
+    {"AWonCaseTakesNoMoreAccusations", 164,
+     "shake\n wait 1\n tap thief\n wait 0.3\n tap thief_2\n shake\n tap thief_2",
      "solved=1 wrong=0"},
 };
 

@@ -63,6 +63,11 @@ constexpr LevelCase kCases[] = {
      "tap num_1_Btn\n tap num_6_Btn\n tap num_11_Btn\n tap num_45_Btn\n tap num_60_Btn\n"
      "tap num_33_Btn\n tap num_101_Btn\n tap num_7_Btn\n tap num_81_Btn\n tap num_1_Btn",
      "solved=1 wrong=0"},
+    {"TheDollKeepsHerKeyUntilSheIsUpsideDown", 237,
+     "shake\n wait 1.5\n drag doll doll+60,-250\n wait 0.5\n shake\n wait 1.5\n drag key padlock",
+     "solved=0 wrong=0"},
+    {"ADollOnHerSideIsNotUpsideDown", 237,
+     "drag doll doll+250,0\n wait 0.5\n shake\n wait 1.5\n drag key padlock", "solved=0 wrong=0"},
 };
 
 INSTANTIATE_TEST_SUITE_P(RubDialAndTap, LevelCases, testing::ValuesIn(kCases));

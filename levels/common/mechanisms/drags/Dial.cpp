@@ -1,12 +1,15 @@
 #include "levels/common/mechanisms/drags/Dial.h"
 
 #include "core/toolbox/Helper.h"
+#include "engine/motion/Tween.h"
 #include "game/level/Pointer.h"
 
 namespace {
 
 constexpr float kTurnSpeed = 500;  // All but at once.
 constexpr float kSameDirection = 1e-5f;
+constexpr float kTurnedFrom = 180, kTurnedTo = 200;  // Degrees.
+constexpr float kSpringSeconds = 0.25f;
 
 }  // namespace
 
@@ -20,4 +23,15 @@ std::optional<Vec2> Dial::Turn(SceneObject* hand) {
   RememberPos = direction;
   Helper::LookAtToDirection(direction, hand, kTurnSpeed);
   return direction;
+}
+
+bool FlipDial::Turn(SceneObject* thing) {
+  if (isSwap || !dial.Turn(thing)) return false;
+  const float angle = thing->Angle();
+  isSwap = angle >= kTurnedFrom && angle <= kTurnedTo;
+  return isSwap;
+}
+
+void FlipDial::LetGo(SceneObject* thing) const {
+  if (!isSwap) tween::Rotate(thing, 0, kSpringSeconds).SetEase(Ease::OutBack);
 }

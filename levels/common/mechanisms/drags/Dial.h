@@ -19,3 +19,20 @@ class Dial {
   Vec2 RememberPos{0};         // The direction of the last turn.
   bool isTouchkimdai = false;  // The press began on the hand.
 };
+
+// A thing that the finger turns over, such as a ball or a doll: a Dial that counts once the thing
+// points between 180 and 200 degrees, and that stops turning from then on. A level binds Grip to
+// the press on the thing and LetGo to its release, and calls Turn once a frame.
+class FlipDial {
+ public:
+  void Grip() { dial.Grip(); }
+  // True in the one frame in which the thing comes upside down.
+  bool Turn(SceneObject* thing);
+  // Short of a turn, the thing springs back upright, so that it never stays askew.
+  void LetGo(SceneObject* thing) const;
+  bool IsTurned() const { return isSwap; }
+
+ private:
+  Dial dial;
+  bool isSwap = false;
+};

@@ -1,0 +1,39 @@
+#include "engine/input/Input.h"
+#include "levels/common/mechanisms/answers/TypedNumberLevel.h"
+#include "levels/common/mechanisms/gestures/PhoneMotion.h"
+
+// The chest stands on its lid, so it cannot open until the phone is turned over. Then its lid drops
+// open and the key slides out, with its number on the tag.
+class Level_162 : public TypedNumberLevel {
+ public:
+  Level_162() : TypedNumberLevel(12) {}
+
+ private:
+  static constexpr float kSlideSeconds = 0.5f;
+
+  Ref<Image> chestImg;
+  Sprite iconChestOpen;
+  Ref<Node> TransformKey, EndKeyMove;
+  Vec3 dir{0};         // The last reading, no longer than 1.
+  bool isEnd = false;  // The chest is open.
+
+  void Update() override {
+    if (!isEnd) Acceleration();
+  }
+
+  void Acceleration() {
+    dir = Tilt();
+    if (!IsUpsideDown()) return;
+    isEnd = true;
+    chestImg->sprite = iconChestOpen;
+    TransformKey->SetActive(true);
+    tween::MoveLocal(TransformKey, EndKeyMove->LocalPosition(), kSlideSeconds)
+        .SetEase(Ease::Linear);
+  }
+
+  // Before the key is out, the number is a guess.
+  bool IsReady() const override { return isEnd; }
+
+  SCENE_FIELDS(chestImg, iconChestOpen, TransformKey, EndKeyMove);
+};
+REGISTER_COMPONENT(Level_162);
