@@ -1,0 +1,90 @@
+#include "levels/124/Level_124.h"
+
+#include <cmath>
+#include <string>
+
+#include "engine/base/Random.h"
+#include "levels/124/Level_124_Car.h"
+
+REGISTER_COMPONENT(Level_124);
+
+namespace {
+
+constexpr float kCardHalfWidth = 364;
+
+}  // namespace
+
+void Level_124::Start() {
+  RestartsOnWrong::Start();
+  timeCurrent = 10;
+  OnclickStartLevel();
+}
+
+void Level_124::OnclickStartLevel() {
+  timeDelay.Restart();
+  timeCurrent = timeEnd;
+  ShowCounter();
+  isStart = true;
+  btnPlay->SetActive(false);
+}
+
+void Level_124::Update() {
+  if (!IsJudging()) return;
+  if (timeDelay.Due(Time::Delta())) SendCar();
+  NoteNearestCars();
+}
+
+Level_124_Car* Level_124::GetPooledObject() {
+  Node* taken = pooledObjects.Take(&*car, cars);
+  taken->SetActive(true);
+  return taken->Get<Level_124_Car>();
+}
+
+void Level_124::SendCar() {
+  const Lane& lane = lsMoveCar[Random::Range(0, 4)];
+  const bool againstArrow = Random::Range(0, 2) == 0;
+  const float seconds = Random::Range(3.f, 4.f);
+  const Sprite& look = carLooks[Random::Range(0, int(carLooks.size()))];
+  GetPooledObject()->Send(lane, againstArrow, seconds, look);
+}
+
+void Level_124::CompleteCar(Level_124_Car* turned) {
+  turned->TurnBack(Random::Range(1.5f, 4.f));
+  timeCurrent -= 1;
+  if (timeCurrent <= 0) timeCurrent = 0;
+  ShowCounter();
+  if (timeCurrent <= 0) RightAnswer();
+}
+
+void Level_124::ShowCounter() { txtTimeReset->text = std::to_string(int(timeCurrent)); }
+
+void Level_124::RightAnswer() {
+  isStart = false;
+  RestartsOnWrong::RightAnswer();
+}
+
+void Level_124::WrongAnswer() {
+  if (isEnd) return;
+  isStart = false;
+  btnPlay->SetActive(true);
+  timeCurrent = timeEnd;
+  ShowCounter();
+  RestartsOnWrong::WrongAnswer();
+}
+
+void Level_124::NoteNearestCars() {
+  float nearestAgainst = kCardHalfWidth, nearestWith = kCardHalfWidth;
+  for (const auto& copy : pooledObjects.Copies()) {
+    if (!copy || !copy->ActiveSelf()) continue;
+    const float away = std::abs(copy->LocalPosition().x);
+    const auto* driven = copy->Get<Level_124_Car>();
+    if (driven->IsAnswerable() && away < nearestAgainst) {
+      nearestAgainst = away;
+      carAgainstArrow = copy;
+    }
+    if (!driven->IsAgainstArrow() && away < nearestWith) {
+      nearestWith = away;
+      carWithArrow = copy;
+    }
+  }
+}
