@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "levels/common/Level.h"
@@ -32,6 +33,7 @@ class Level_124 : public RestartsOnWrong<BaseLevel> {
   static constexpr float kCarEvery = 0.5f;  // Seconds between cars.
 
   void SendCar();
+  void Send(const Lane& lane, bool againstArrow);
   void ShowCounter();
   // The cars that a finger would take first, each way: those on the card nearest its middle.
   void NoteNearestCars();
@@ -46,6 +48,7 @@ class Level_124 : public RestartsOnWrong<BaseLevel> {
   float timeCurrent = 10;
   SpawnClock timeDelay{kCarEvery};
   IdlePool pooledObjects;
+  std::optional<bool> pairedDirection_;  // The way of the second car of a pair.
   OptionalRef<Node> carAgainstArrow, carWithArrow;
 
   SCENE_FIELDS(car, btnPlay, cars, lsMoveCar, carLooks, txtTimeReset, timeEnd, carAgainstArrow,

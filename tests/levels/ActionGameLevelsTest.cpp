@@ -33,6 +33,9 @@ constexpr LevelCase kCases[] = {
      "tap btnPlay\n wait 8\n expect solved=0 wrong=1\n drag hayBale card/henhouse\n tap btnPlay\n"
      "wait 11\n expect solved=1 wrong=1"},
     {"NoEggFallsBeforePlay", 102, "wait 5\n expect solved=0 wrong=0"},
+    {"AKnifeThatMeetsAStuckOneRestartsTheLog", 204,
+     "tap posStartKnife\n wait 6\n tap posStartKnife\n wait 0.5\n expect solved=0 wrong=1\n"
+     "wait 1\n tap posStartKnife\n wait 0.5\n tap posStartKnife\n wait 3\n expect wrong=1"},
     {"ACarDrivingWithTheArrowRestartsTheStreet", 124,
      "wait 4\n tap carWithArrow\n wait 0.5\n expect solved=0 wrong=1"},
 };
@@ -64,8 +67,8 @@ TEST(ActionGames, ACaughtEggStaysCaught) {
 }
 
 TEST(ActionGames, EachCarTurnedBackCountsOnceAndTapsAfterTheWinAreNothing) {
-  Playtest game({.level = 124, .seed = 3});  // A street of cars against the arrow.
-  game.Run("wait 3");
+  Playtest game({.level = 124});
+  game.Run("wait 5.5");
   std::vector<Level_124_Car*> against = Cars(true);
   ASSERT_GE(against.size(), 5u);
   against[0]->OnclickCar();
@@ -80,6 +83,16 @@ TEST(ActionGames, EachCarTurnedBackCountsOnceAndTapsAfterTheWinAreNothing) {
   for (Level_124_Car* car : Cars(true)) car->OnclickCar();
   EXPECT_EQ(Shown("card/counter/txtTimeReset"), "0");
   game.Run("wait 1.2\n expect solved=1 wrong=0");
+}
+
+TEST(ActionGames, APressOnTheGameViewsButtonsThrowsNoKnife) {
+  Playtest game({.level = 204});
+  game.Run("tap Pause\n wait 0.3\n tap Resume\n wait 1");
+  EXPECT_EQ(Shown("card/score/scoreTxt"), "0/10");
+  game.Run("tap posStartKnife\n wait 0.4");
+  EXPECT_EQ(Shown("card/score/scoreTxt"), "1/10");
+  game.Run("tap posStartKnife\n wait 0.4");  // Too soon: the next knife is not ready yet.
+  EXPECT_EQ(Shown("card/score/scoreTxt"), "1/10");
 }
 
 }  // namespace
