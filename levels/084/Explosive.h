@@ -1,6 +1,6 @@
 #pragma once
 
-#include "levels/084/IdlePool.h"
+#include "levels/common/mechanisms/spawns/IdlePool.h"
 
 // Something that vanishes in a burst when it is hit: a meteor, or the Earth.
 class Explosive : public Component {

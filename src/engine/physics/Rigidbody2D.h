@@ -18,8 +18,11 @@ class Rigidbody2D : public Component {
   bool freezeRotation = false;
   Vec2 velocity{0};
   float angularVelocity = 0;  // Degrees a second.
+  // How fast the air slows it: each second, a share of about `damping` of its speed is lost, so a
+  // steady push brings it to a top speed of push / (mass * damping) rather than ever faster.
+  float damping = 0;
 
-  SCENE_FIELDS(isKinematic, gravityScale, mass, freezeRotation, velocity, angularVelocity);
+  SCENE_FIELDS(isKinematic, gravityScale, mass, freezeRotation, velocity, angularVelocity, damping);
 
  private:
   friend class SimulatedBody;

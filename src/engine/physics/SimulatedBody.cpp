@@ -38,6 +38,7 @@ void SimulatedBody::BeforeStep() {
   body_->SetFixedRotation(component_->freezeRotation);
   body_->SetGravityScale(component_->gravityScale);
   ApplyMass();
+  ApplyDamping();
   body_->SetLinearVelocity(ToBox2D(component_->velocity));
   body_->SetAngularVelocity(component_->freezeRotation ? 0
                                                        : glm::radians(component_->angularVelocity));
@@ -88,3 +89,5 @@ void SimulatedBody::ApplyMass() {
   spread.mass = mass;
   body_->SetMassData(&spread);
 }
+
+void SimulatedBody::ApplyDamping() { body_->SetLinearDamping(std::max(component_->damping, 0.f)); }

@@ -24,6 +24,7 @@ class SimulatedBody {
  private:
   void FollowScripts();
   void ApplyMass();
+  void ApplyDamping();
 
   Rigidbody2D* component_;
   b2Body* body_;

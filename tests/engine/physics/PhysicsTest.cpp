@@ -151,4 +151,35 @@ TEST_F(PhysicsTest, SearchesSeeCollidersWhereTheyAreNow) {
   EXPECT_EQ(cast({0, 0}, 9), "nothing");
 }
 
+// Pushes its body by the same force before every physics step, as a motor would.
+class SteadyPush : public Component {
+ public:
+  void FixedUpdate() override { node()->Get<Rigidbody2D>()->AddForce({push, 0}); }
+  float push = 0;
+};
+
+TEST_F(PhysicsTest, DampingGivesASteadyPushATopSpeedAndStopsACoastingBody) {
+  auto pushed = [](float damping) {
+    Rigidbody2D* body = Node::Create("pushed")->Add<Rigidbody2D>();
+    body->gravityScale = 0;
+    body->mass = 2;
+    body->damping = damping;
+    body->node()->Add<SteadyPush>()->push = 8;
+    return body;
+  };
+  Rigidbody2D* damped = pushed(4);
+  Rigidbody2D* free = pushed(0);
+  RunFor(2);
+  const float topSpeed = damped->velocity.x;
+  EXPECT_NEAR(topSpeed, 8 / (2 * 4.f), 0.02);
+  RunFor(1);
+  EXPECT_NEAR(damped->velocity.x, topSpeed, 1e-3);
+  EXPECT_GT(free->velocity.x, 11);  // 4 a second, for three seconds.
+
+  damped->node()->Get<SteadyPush>()->push = 0;
+  RunFor(2);
+  EXPECT_LT(damped->velocity.x, 0.01);
+  EXPECT_NEAR(damped->velocity.y, 0, 1e-6);
+}
+
 }  // namespace

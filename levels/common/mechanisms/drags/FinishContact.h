@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <map>
+#include <string>
 #include <string_view>
 
 #include "engine/physics/Collider2D.h"
@@ -39,4 +41,32 @@ class FinishContact : public Component {
   bool isReached = false;
 
   SCENE_FIELDS(levelCurrent);
+};
+
+// The same, told to the scene rather than to a script: calls the scene's methods when a contact of
+// its node's collider begins with a collider of the tag that names them.
+//   ContactRelay: {triggers: {Finish: RightAnswer, Objects: [WrongAnswer, frog.Play(hop)]}}
+//   ContactRelay: {collisions: {Knife: Bounce}, once: true}
+// `triggers` hears contacts where either collider is a trigger, `collisions` those between solids.
+// A method that takes a Node* gets the relay's node. With `once`, only the first contact with any
+// of the listed tags is told; otherwise each that begins.
+class ContactRelay : public Component {
+ public:
+  void OnTriggerEnter2D(Collider2D* other) override { Relay(triggers, other); }
+  void OnCollisionEnter2D(Collider2D* other) override { Relay(collisions, other); }
+
+  std::map<std::string, Event<>> triggers, collisions;
+  bool once = false;
+
+ private:
+  void Relay(std::map<std::string, Event<>>& calls, const Collider2D* other) {
+    const auto call = calls.find(other->node()->tag);
+    if (isReached || call == calls.end()) return;
+    isReached = once;
+    call->second.Invoke();
+  }
+
+  bool isReached = false;
+
+  SCENE_FIELDS(triggers, collisions, once);
 };

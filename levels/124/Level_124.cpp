@@ -1,0 +1,120 @@
+#include "levels/124/Level_124.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <utility>
+
+#include "engine/base/Random.h"
+#include "levels/124/Level_124_Car.h"
+
+REGISTER_COMPONENT(Level_124);
+
+namespace {
+
+constexpr float kCardHalfWidth = 364;
+constexpr float kCarLength = 200, kCarWidth = 100;
+
+}  // namespace
+
+void Level_124::Start() {
+  RestartsOnWrong::Start();
+  timeCurrent = 10;
+  OnclickStartLevel();
+}
+
+void Level_124::OnclickStartLevel() {
+  timeDelay.Restart();
+  timeCurrent = timeEnd;
+  ShowCounter();
+  isStart = true;
+  btnPlay->SetActive(false);
+}
+
+void Level_124::Update() {
+  if (!IsJudging()) return;
+  if (timeDelay.Due(Time::Delta())) SendCar();
+  NoteNearestCars();
+}
+
+Level_124_Car* Level_124::GetPooledObject() {
+  Node* taken = pooledObjects.Take(&*car, cars);
+  taken->SetActive(true);
+  return taken->Get<Level_124_Car>();
+}
+
+void Level_124::SendCar() {
+  const Lane& lane = lsMoveCar[Random::Range(0, 4)];
+  // Each way once in every two cars, in either order: a run of cars one way never keeps a player
+  // waiting long for the other.
+  if (!pairedDirection_) {
+    const bool againstArrow = Random::Range(0, 2) == 0;
+    pairedDirection_ = !againstArrow;
+    return Send(lane, againstArrow);
+  }
+  Send(lane, *std::exchange(pairedDirection_, std::nullopt));
+}
+
+void Level_124::Send(const Lane& lane, bool againstArrow) {
+  const float seconds = Random::Range(3.f, 4.f);
+  const Sprite& look = carLooks[Random::Range(0, int(carLooks.size()))];
+  GetPooledObject()->Send(lane, againstArrow, seconds, look);
+}
+
+void Level_124::CompleteCar(Level_124_Car* turned) {
+  turned->TurnBack(Random::Range(1.5f, 4.f));
+  timeCurrent -= 1;
+  if (timeCurrent <= 0) timeCurrent = 0;
+  ShowCounter();
+  if (timeCurrent <= 0) RightAnswer();
+}
+
+void Level_124::ShowCounter() { txtTimeReset->text = std::to_string(int(timeCurrent)); }
+
+void Level_124::RightAnswer() {
+  isStart = false;
+  carAgainstArrow = carWithArrow = lsMoveCar.front().from;  // Nothing is left to tap.
+  RestartsOnWrong::RightAnswer();
+}
+
+void Level_124::WrongAnswer() {
+  if (isEnd) return;
+  isStart = false;
+  btnPlay->SetActive(true);
+  timeCurrent = timeEnd;
+  ShowCounter();
+  RestartsOnWrong::WrongAnswer();
+}
+
+void Level_124::NoteNearestCars() {
+  std::vector<Node*> driving;
+  for (const auto& copy : pooledObjects.Copies()) {
+    if (copy && copy->ActiveSelf()) driving.push_back(copy);
+  }
+  // A car partly under another is not one that a finger can be sure of.
+  const auto isClear = [&](const Node* one) {
+    return std::ranges::none_of(driving, [&](const Node* other) {
+      const Vec2 apart = glm::abs(other->LocalPosition() - one->LocalPosition());
+      return other != one && apart.x < kCarLength && apart.y < kCarWidth;
+    });
+  };
+  // With none, a finger finds nothing on the street: the first lane's far end, out of sight.
+  carAgainstArrow = carWithArrow = lsMoveCar.front().from;
+  float nearestAgainst = kCardHalfWidth, nearestWith = kCardHalfWidth;
+  for (Node* copy : driving) {
+    const float away = std::abs(copy->LocalPosition().x);
+    const auto* driven = copy->Get<Level_124_Car>();
+    if (away >= std::min(nearestAgainst, nearestWith) &&
+        away >= std::max(nearestAgainst, nearestWith))
+      continue;
+    if (!isClear(copy)) continue;
+    if (driven->IsAnswerable() && away < nearestAgainst) {
+      nearestAgainst = away;
+      carAgainstArrow = copy;
+    }
+    if (!driven->IsAgainstArrow() && away < nearestWith) {
+      nearestWith = away;
+      carWithArrow = copy;
+    }
+  }
+}

@@ -1,0 +1,3 @@
+#include "levels/common/mechanisms/drags/FinishContact.h"
+
+REGISTER_COMPONENT(ContactRelay);
