@@ -1,6 +1,9 @@
 // The ways to lose, and the near misses, of the levels that are small games.
 
+#include <algorithm>
+
 #include "engine/animation/Animator.h"
+#include "engine/scene/Scene.h"
 #include "game/view/GameViewMgr.h"
 #include "tests/levels/LevelCases.h"
 #include "tools/playtest/Playtest.h"
@@ -62,6 +65,11 @@ constexpr LevelCase kCases[] = {
     {"AStrayDropGivesBothTheirOwnBikesBack", 80,
      "drag BikeRabbit theTurtle\n drag BikeRabbit posEnd\n drag theRabbit theTurtle\n"
      "tap btStart\n wait 4\n expect solved=1 wrong=0"},
+    {"AHatDroppedCloseSlipsBackOnTheTurtle", 117,
+     "drag theMu theTurtle+150,0\n tap btStart\n wait 5\n expect solved=0 wrong=1"},
+    {"AHatTakenOffDuringARaceCountsFromTheNext", 117,
+     "tap btStart\n drag theMu theTurtle+40,-420\n wait 5\n expect solved=0 wrong=1\n"
+     "tap button\n tap btStart\n wait 3\n expect solved=1 wrong=1"},
     {"LettingGoOverTheGapBreaksTheBridge", 96,
      "tap goBtn\n down 0 coverBtn\n wait 3.5\n expect wrong=0\n up 0\n wait 5\n"
      "expect solved=0 wrong=1"},
@@ -101,6 +109,22 @@ TEST(MiniGames, LettingGoOfTheGateDoesNotSeatABoyWhoIsCaught) {
   Playtest game({.level = 99});
   game.Run("down 0 gateObj\n wait 4.8\n up 0");
   EXPECT_EQ(InLevel("card/wayOut/player")->Get<Animator>()->CurrentClip(), "get_hit");
+}
+
+int NodesNamed(std::string_view name) {
+  return static_cast<int>(std::ranges::count_if(
+      Scene::ActiveNodes(), [name](const Node* node) { return node->name == name; }));
+}
+
+TEST(MiniGames, TheHatTakenOffStaysWithItsRace) {
+  Playtest game({.level = 117});
+  game.Run("drag theMu theTurtle+40,-420\n tap btStart\n wait 0.5");
+  EXPECT_TRUE(GameViewMgr::View()->currentLevel->node()->Holds(InLevel("theMu")));
+  game.Run("tap Reset\n wait 0.5");
+  EXPECT_EQ(NodesNamed("theMu"), 1);
+  GameViewMgr::View()->CloseGame();
+  game.Run("wait 0.5");
+  EXPECT_EQ(NodesNamed("theMu"), 0);
 }
 
 }  // namespace
