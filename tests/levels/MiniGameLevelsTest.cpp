@@ -70,6 +70,12 @@ constexpr LevelCase kCases[] = {
     {"AHatTakenOffDuringARaceCountsFromTheNext", 117,
      "tap btStart\n drag theMu theTurtle+40,-420\n wait 5\n expect solved=0 wrong=1\n"
      "tap button\n tap btStart\n wait 3\n expect solved=1 wrong=1"},
+    // Two taps before the loss and one after make no hole.
+    {"ALostRaceFillsTheHoleInAgain", 177,
+     "tap imgTrap\n tap imgTrap\n tap btStart\n wait 5\n tap button\n"
+     "tap imgTrap\n tap btStart\n wait 5\n expect solved=0 wrong=2"},
+    {"AHoleDugDuringTheRaceStillCatchesTheRabbit", 177,
+     "tap btStart\n tap imgTrap\n tap imgTrap\n tap imgTrap\n wait 7\n expect solved=1 wrong=0"},
     {"LettingGoOverTheGapBreaksTheBridge", 96,
      "tap goBtn\n down 0 coverBtn\n wait 3.5\n expect wrong=0\n up 0\n wait 5\n"
      "expect solved=0 wrong=1"},
