@@ -76,6 +76,13 @@ constexpr LevelCase kCases[] = {
      "tap imgTrap\n tap btStart\n wait 5\n expect solved=0 wrong=2"},
     {"AHoleDugDuringTheRaceStillCatchesTheRabbit", 177,
      "tap btStart\n tap imgTrap\n tap imgTrap\n tap imgTrap\n wait 7\n expect solved=1 wrong=0"},
+    // Grabbed, the line's middle goes to the finger, which leaves its top above the rabbit's
+    // middle.
+    {"ALineLoweredPartWayStillCatchesTheRabbit", 179,
+     "drag posEnd posEnd+0,20\n tap btStart\n wait 5\n expect solved=0 wrong=1"},
+    {"ALineRaisedAfterTheRabbitHasGoneByStillLetsTheTurtleCross", 179,
+     "drag posEnd posEnd+0,400\n tap btStart\n wait 4.5\n drag posEnd posEnd+0,-400\n wait 3\n"
+     "expect solved=1 wrong=0"},
     {"LettingGoOverTheGapBreaksTheBridge", 96,
      "tap goBtn\n down 0 coverBtn\n wait 3.5\n expect wrong=0\n up 0\n wait 5\n"
      "expect solved=0 wrong=1"},
