@@ -83,6 +83,12 @@ constexpr LevelCase kCases[] = {
     {"ALineRaisedAfterTheRabbitHasGoneByStillLetsTheTurtleCross", 179,
      "drag posEnd posEnd+0,400\n tap btStart\n wait 4.5\n drag posEnd posEnd+0,-400\n wait 3\n"
      "expect solved=1 wrong=0"},
+    {"ANeckStrokedBackToTheLeftShrinks", 182,
+     "down 0 theHeadTurtle\n move 0 theHeadTurtle+200,0 1\n move 0 theHeadTurtle+-200,0 1\n up 0\n"
+     "tap btStart\n wait 6\n expect solved=0 wrong=1"},
+    {"AFingerMovedStraightDownStillStretchesTheNeck", 182,
+     "down 0 theHeadTurtle\n move 0 theHeadTurtle+0,300 2.5\n up 0\n wait 0.5\n expect solved=1 "
+     "wrong=0"},
     {"LettingGoOverTheGapBreaksTheBridge", 96,
      "tap goBtn\n down 0 coverBtn\n wait 3.5\n expect wrong=0\n up 0\n wait 5\n"
      "expect solved=0 wrong=1"},
