@@ -5,6 +5,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/scene/Scene.h"
 #include "game/view/GameViewMgr.h"
+#include "tests/levels/InGameView.h"
 #include "tests/levels/LevelCases.h"
 #include "tools/playtest/Playtest.h"
 
@@ -144,6 +145,34 @@ TEST(MiniGames, TheHatTakenOffStaysWithItsRace) {
   GameViewMgr::View()->CloseGame();
   game.Run("wait 0.5");
   EXPECT_EQ(NodesNamed("theMu"), 0);
+}
+
+// Offsets are in pixels of a 720 x 1280 screen, 0.9 to a level unit; holes join within 44 units.
+TEST(MiniGames, AHoleDroppedNearTwoJoinsTheFirstOfTheList) {
+  Playtest game({.level = 217});
+  game.Run("drag hole2 hole1+60,0\n drag hole3 hole1+30,0");
+  const Node* first = InLevel("card/grounds/hole1");
+  EXPECT_LT(Distance(InLevel("card/grounds/hole3"), first), 0.001f);
+  EXPECT_GT(Distance(InLevel("card/grounds/hole2"), first), 0.2f);
+}
+
+TEST(MiniGames, ThePuppyNeverLooksOutOfAJoinedHole) {
+  Playtest game({.level = 217});
+  // The look-out under way at the last join ends where it began.
+  game.Run("drag hole2 hole1\n drag hole3 hole1\n drag hole4 hole1\n drag hole5 hole1\n wait 1");
+  const Node* puppy = InGameView("dogBtn");
+  const Node* open[] = {InLevel("card/grounds/hole1/contentDog"),
+                        InLevel("card/grounds/hole6/contentDog")};
+  bool seenInEach[2] = {false, false};
+  for (int frame = 0; frame < 60; ++frame) {
+    game.Run("wait 0.1");
+    const Node* hole = puppy->Parent();
+    ASSERT_TRUE(hole == open[0] || hole == open[1]);
+    seenInEach[hole == open[1]] = true;
+  }
+  EXPECT_TRUE(seenInEach[0] && seenInEach[1]);
+  game.Run("tap hole6+0,-60\n wait 0.2\n tap hole1+0,-60\n wait 0.2\n tap hole6+0,-60\n wait 0.2");
+  game.Run("tap hole1+0,-60\n wait 2\n expect solved=0");
 }
 
 }  // namespace
