@@ -2,24 +2,12 @@
 
 // The turtle wins while a finger holds the rabbit down.
 class Level_51 : public RaceLevel {
-  Ref<Node> posStartRabbit, posStartTurtle;
-  bool isCanMoveRabbit = false, isCanMoveTurtle = false;
   bool isHeld_ = false;  // A finger is on the rabbit, perhaps since before the start.
 
   void StartMove() override {
     isCanMoveRabbit = !isHeld_;
     isCanMoveTurtle = true;
     RaceLevel::StartMove();
-  }
-
-  void MoveRacers() override {
-    if (isCanMoveRabbit) Advance(theRabbit, speedRabbit);
-    if (isCanMoveTurtle) Advance(theTurtle, speedTurtle);
-  }
-
-  void ReturnToStart() override {
-    theRabbit->SetLocalPosition(posStartRabbit->LocalPosition());
-    theTurtle->SetLocalPosition(posStartTurtle->LocalPosition());
   }
 
   void OnPointerDown() {
@@ -33,7 +21,6 @@ class Level_51 : public RaceLevel {
     isCanMoveRabbit = true;
   }
 
-  SCENE_FIELDS(posStartRabbit, posStartTurtle);
   SCENE_METHODS(OnPointerDown, OnPointerUp);
 };
 REGISTER_COMPONENT(Level_51);

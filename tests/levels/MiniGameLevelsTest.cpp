@@ -2,8 +2,12 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+
 #include "engine/animation/Animator.h"
+#include "engine/scene/Scene.h"
 #include "game/view/GameViewMgr.h"
+#include "tests/levels/InGameView.h"
 #include "tests/levels/LevelCases.h"
 #include "tools/playtest/Playtest.h"
 
@@ -64,6 +68,30 @@ constexpr LevelCase kCases[] = {
     {"AStrayDropGivesBothTheirOwnBikesBack", 80,
      "drag BikeRabbit theTurtle\n drag BikeRabbit posEnd\n drag theRabbit theTurtle\n"
      "tap btStart\n wait 4\n expect solved=1 wrong=0"},
+    {"AHatDroppedCloseSlipsBackOnTheTurtle", 117,
+     "drag theMu theTurtle+150,0\n tap btStart\n wait 5\n expect solved=0 wrong=1"},
+    {"AHatTakenOffDuringARaceCountsFromTheNext", 117,
+     "tap btStart\n drag theMu theTurtle+40,-420\n wait 5\n expect solved=0 wrong=1\n"
+     "tap button\n tap btStart\n wait 3\n expect solved=1 wrong=1"},
+    // Two taps before the loss and one after make no hole.
+    {"ALostRaceFillsTheHoleInAgain", 177,
+     "tap imgTrap\n tap imgTrap\n tap btStart\n wait 5\n tap button\n"
+     "tap imgTrap\n tap btStart\n wait 5\n expect solved=0 wrong=2"},
+    {"AHoleDugDuringTheRaceStillCatchesTheRabbit", 177,
+     "tap btStart\n tap imgTrap\n tap imgTrap\n tap imgTrap\n wait 7\n expect solved=1 wrong=0"},
+    // Grabbed, the line's middle goes to the finger, which leaves its top above the rabbit's
+    // middle.
+    {"ALineLoweredPartWayStillCatchesTheRabbit", 179,
+     "drag posEnd posEnd+0,20\n tap btStart\n wait 5\n expect solved=0 wrong=1"},
+    {"ALineRaisedAfterTheRabbitHasGoneByStillLetsTheTurtleCross", 179,
+     "drag posEnd posEnd+0,400\n tap btStart\n wait 4.5\n drag posEnd posEnd+0,-400\n wait 3\n"
+     "expect solved=1 wrong=0"},
+    {"ANeckStrokedBackToTheLeftShrinks", 182,
+     "down 0 theHeadTurtle\n move 0 theHeadTurtle+200,0 1\n move 0 theHeadTurtle+-200,0 1\n up 0\n"
+     "tap btStart\n wait 6\n expect solved=0 wrong=1"},
+    {"AFingerMovedStraightDownStillStretchesTheNeck", 182,
+     "down 0 theHeadTurtle\n move 0 theHeadTurtle+0,300 2.5\n up 0\n wait 0.5\n expect solved=1 "
+     "wrong=0"},
     {"LettingGoOverTheGapBreaksTheBridge", 96,
      "tap goBtn\n down 0 coverBtn\n wait 3.5\n expect wrong=0\n up 0\n wait 5\n"
      "expect solved=0 wrong=1"},
@@ -181,6 +209,50 @@ TEST(MiniGames, LettingGoOfTheGateDoesNotSeatABoyWhoIsCaught) {
   Playtest game({.level = 99});
   game.Run("down 0 gateObj\n wait 4.8\n up 0");
   EXPECT_EQ(InLevel("card/wayOut/player")->Get<Animator>()->CurrentClip(), "get_hit");
+}
+
+int NodesNamed(std::string_view name) {
+  return static_cast<int>(std::ranges::count_if(
+      Scene::ActiveNodes(), [name](const Node* node) { return node->name == name; }));
+}
+
+TEST(MiniGames, TheHatTakenOffStaysWithItsRace) {
+  Playtest game({.level = 117});
+  game.Run("drag theMu theTurtle+40,-420\n tap btStart\n wait 0.5");
+  EXPECT_TRUE(GameViewMgr::View()->currentLevel->node()->Holds(InLevel("theMu")));
+  game.Run("tap Reset\n wait 0.5");
+  EXPECT_EQ(NodesNamed("theMu"), 1);
+  GameViewMgr::View()->CloseGame();
+  game.Run("wait 0.5");
+  EXPECT_EQ(NodesNamed("theMu"), 0);
+}
+
+// Offsets are in pixels of a 720 x 1280 screen, 0.9 to a level unit; holes join within 44 units.
+TEST(MiniGames, AHoleDroppedNearTwoJoinsTheFirstOfTheList) {
+  Playtest game({.level = 217});
+  game.Run("drag hole2 hole1+60,0\n drag hole3 hole1+30,0");
+  const Node* first = InLevel("card/grounds/hole1");
+  EXPECT_LT(Distance(InLevel("card/grounds/hole3"), first), 0.001f);
+  EXPECT_GT(Distance(InLevel("card/grounds/hole2"), first), 0.2f);
+}
+
+TEST(MiniGames, ThePuppyNeverLooksOutOfAJoinedHole) {
+  Playtest game({.level = 217});
+  // The look-out under way at the last join ends where it began.
+  game.Run("drag hole2 hole1\n drag hole3 hole1\n drag hole4 hole1\n drag hole5 hole1\n wait 1");
+  const Node* puppy = InGameView("dogBtn");
+  const Node* open[] = {InLevel("card/grounds/hole1/contentDog"),
+                        InLevel("card/grounds/hole6/contentDog")};
+  bool seenInEach[2] = {false, false};
+  for (int frame = 0; frame < 60; ++frame) {
+    game.Run("wait 0.1");
+    const Node* hole = puppy->Parent();
+    ASSERT_TRUE(hole == open[0] || hole == open[1]);
+    seenInEach[hole == open[1]] = true;
+  }
+  EXPECT_TRUE(seenInEach[0] && seenInEach[1]);
+  game.Run("tap hole6+0,-60\n wait 0.2\n tap hole1+0,-60\n wait 0.2\n tap hole6+0,-60\n wait 0.2");
+  game.Run("tap hole1+0,-60\n wait 2\n expect solved=0");
 }
 
 }  // namespace

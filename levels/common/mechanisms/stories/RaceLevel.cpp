@@ -14,7 +14,12 @@ void RaceLevel::Update() {
 }
 
 void RaceLevel::WrongAnswer() {
+  if (IsSolved()) return;
   BaseLevel::WrongAnswer();
+  AfterLoss();
+}
+
+void RaceLevel::AfterLoss() {
   panelRestart->SetActive(true);
   ReturnToStart();
 }
@@ -22,6 +27,16 @@ void RaceLevel::WrongAnswer() {
 void RaceLevel::StartMove() {
   isEnd = false;
   panelRestart->SetActive(false);
+}
+
+void RaceLevel::MoveRacers() {
+  if (isCanMoveRabbit) Advance(theRabbit, speedRabbit);
+  if (isCanMoveTurtle) Advance(theTurtle, speedTurtle);
+}
+
+void RaceLevel::ReturnToStart() {
+  if (posStartRabbit) theRabbit->SetLocalPosition(posStartRabbit->LocalPosition());
+  if (posStartTurtle) theTurtle->SetLocalPosition(posStartTurtle->LocalPosition());
 }
 
 void RaceLevel::CheckAnswer() {
