@@ -12,7 +12,14 @@ class Level_209 : public EndsOnWin<BaseLevel> {
   Ref<Node> pubObj;       // The socket.
   Ref<Image> congTacImg;  // The switch.
   Sprite congTacOnSpr;
+  Event<> onTooBig;  // The big bulb was tried in the socket, and goes back to the floor.
   bool isLight = false;
+  Vec2 floorSpot_;  // Where the bulb lies at the start.
+
+  void StartLevel() override {
+    BaseLevel::StartLevel();
+    floorSpot_ = lightObj->Position();
+  }
 
   void OnDragLight() { CheckAnswres(); }
 
@@ -30,12 +37,21 @@ class Level_209 : public EndsOnWin<BaseLevel> {
     isLight = true;
   }
 
+  // A bulb still too big, let go on the socket, bumps the lamp and goes back to the floor.
+  void OnDropLight() {
+    CheckAnswres();
+    const float scale = lightObj->node()->Children().at(0)->LocalScale().x;
+    if (isLight || scale <= maxScaleLight || !Within(lightObj, pubObj, kReach)) return;
+    onTooBig.Invoke();
+    tween::Move(lightObj, floorSpot_, 0.4f);
+  }
+
   void CheckOnLight() {
     if (isLight) congTacImg->sprite = congTacOnSpr;
     Check(isLight);
   }
 
-  SCENE_FIELDS(minScaleLight, maxScaleLight, lightObj, pubObj, congTacImg, congTacOnSpr);
-  SCENE_METHODS(OnDragLight, CheckAnswres, CheckOnLight);
+  SCENE_FIELDS(minScaleLight, maxScaleLight, lightObj, pubObj, congTacImg, congTacOnSpr, onTooBig);
+  SCENE_METHODS(OnDragLight, OnDropLight, CheckAnswres, CheckOnLight);
 };
 REGISTER_COMPONENT(Level_209);
