@@ -1,6 +1,10 @@
 // Edge cases of rubbing, curtains, clocks and tap counts that the walkthroughs do not reach.
 
+#include <glm/geometric.hpp>
+
+#include "game/view/GameViewMgr.h"
 #include "tests/levels/LevelCases.h"
+#include "tools/playtest/Playtest.h"
 
 namespace {
 
@@ -34,6 +38,26 @@ constexpr LevelCase kCases[] = {
      "move 0 card/healthBar-200,0 0.3\n move 0 card/healthBar+200,0 0.3\n"
      "move 0 card/healthBar-200,0 0.3\n move 0 card/healthBar+200,0 0.3\n up 0",
      "solved=0 wrong=0"},
+    // The fingerprint: a bare finger is wrong once a stroke; the tissue wipes it in three passes.
+    {"EachBareStrokeOnThePrintIsOneWrong", 134,
+     "down 0 card/print-250,0\n move 0 card/print+100,0 0.4\n move 0 card/print-100,0 0.4\n"
+     "move 0 card/print+100,0 0.4\n up 0\n drag card/print-250,0 card/print 0.4",
+     "solved=0 wrong=2"},
+    {"ATapOnThePrintIsWrong", 134, "tap card/print", "solved=0 wrong=1"},
+    {"TwoWipesLeaveThePrint", 134,
+     "drag tissue tissue+0,-160 0.4\n wait 1.5\n down 0 tissue\n move 0 card/print+220,0 0.5\n"
+     "move 0 card/print-220,0 0.5\n up 0",
+     "solved=0 wrong=0"},
+    // The finger that pulled the tissue out is holding it, not rubbing bare, when it wipes on.
+    {"HeldThroughItsFlightTheTissueWipesOn", 134,
+     "down 0 tissue\n move 0 tissue+0,-160 0.4\n wait 1.3\n move 0 card/print+220,0 0.5\n"
+     "move 0 card/print-220,0 0.5\n move 0 card/print+220,0 0.5\n up 0",
+     "solved=1 wrong=0"},
+    // In the half second in which the print fades, before the win, a tap smears nothing.
+    {"ATapAsThePrintFadesIsNoSmear", 134,
+     "drag tissue tissue+0,-160 0.4\n wait 1.5\n down 0 tissue\n move 0 card/print+220,0 0.5\n"
+     "move 0 card/print-220,0 0.5\n move 0 card/print+220,0 0.5\n up 0\n tap card/print",
+     "solved=1 wrong=0"},
     {"StickIsCoveredByTheLolly", 39, "tap woodIce", "solved=0 wrong=1"},
     {"OneCurtainCountsOnce", 64,
      "drag theCurtain_Left theCurtain_Left-90,0\n drag theCurtain_Left theCurtain_Left-90,0",
@@ -71,5 +95,20 @@ constexpr LevelCase kCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(RubDialAndTap, LevelCases, testing::ValuesIn(kCases));
+
+// Let go, the tissue goes back beside the print, never into the box: not when the finger that
+// pulled it out lets go after its flight, nor after a wipe.
+TEST(Level134, TheTissueComesBackBesideThePrint) {
+  Playtest game({.level = 134});
+  Node* level = GameViewMgr::View()->currentLevel->node();
+  const Node* tissue = level->Find("tissue");
+  const Vec2 beside = level->Find("card/posEnd")->Position();
+  constexpr float kNear = 0.05f;  // World units.
+
+  game.Run("down 0 tissue\n move 0 tissue+0,-160 0.4\n wait 1.3\n up 0\n wait 0.2");
+  EXPECT_LT(glm::distance(tissue->Position(), beside), kNear) << "after its flight";
+  game.Run("drag tissue card/print+220,0 0.5\n wait 0.2");
+  EXPECT_LT(glm::distance(tissue->Position(), beside), kNear) << "after a wipe";
+}
 
 }  // namespace
