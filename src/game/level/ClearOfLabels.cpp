@@ -12,6 +12,9 @@ bool Overlap(const Rect& a, const Rect& b) {
 }  // namespace
 
 Vec2 ClearOfLabels(Vec2 point, float half, std::span<const Rect> labels, const Rect& room) {
+  // A mark half off the room would hide what it marks behind the room's edge.
+  if (room.max.x - room.min.x >= 2 * half && room.max.y - room.min.y >= 2 * half)
+    point = glm::clamp(point, room.min + half, room.max - half);
   std::vector<Vec2> places{point};
   for (const Rect& label : labels) {
     places.push_back({point.x, label.max.y + half});

@@ -37,7 +37,6 @@ void WrongRightEffect::Right() {
   const GameView01* view = GameViewMgr::View();
   const Vec2 point = PointerInWorld();
   const Vec2 left = view->BoundLeft->Position(), top = view->BoundTop->Position();
-  Debug::Info("({}, {}) ({}, {}) ({}, {})", point.x, point.y, left.x, left.y, top.x, top.y);
   const Rect card{{left.x, view->BoundBottom->Position().y},
                   {view->BoundRight->Position().x, top.y}};
   const float half = rightEffect->LocalToWorld().Direction({rightEffect->size.y / 2, 0}).x;

@@ -20,6 +20,8 @@ TEST(ClearOfLabelsTest, TheMarkMovesTheLeastWayOffALabelAndStaysInTheRoom) {
            Case{{50, 72}, {high}, {50, 60}},         // Above would leave the room.
            Case{{50, 25}, {low, middle}, {50, 70}},  // Too close together to stand between.
            Case{{50, 50}, {wide}, {50, 50}},         // Nowhere is clear: where it was meant.
+           Case{{97, 4}, {}, {90, 10}},              // At the corner: moved in, whole.
+           Case{{95, 25}, {low}, {90, 25}},          // Moved in, clear of the label.
        }) {
     SCOPED_TRACE(testing::Message() << each.point.x << ", " << each.point.y);
     const Vec2 place = ClearOfLabels(each.point, 10, each.labels, room);
