@@ -58,6 +58,7 @@ constexpr LevelCase kCases[] = {
     {"TheBKeyAloneSetsTheBombOff", 173, "key b", "solved=0 wrong=1"},
     {"ADecoyIsNotJudgedOnceTheDoorIsOpen", 213,
      "down 0 key1\n down 1 key2\n down 2 key3\n up 0\n up 1\n up 2\n drag drill door",
+     "solved=1 wrong=0"},
     {"TheCatIgnoresAShakeWhileTheCageIsLocked", 156,
      "shake\n wait 1\n drag theHammer chest\n shake\n wait 1\n drag key padlock",
      "solved=0 wrong=0"},
