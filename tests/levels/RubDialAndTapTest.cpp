@@ -1,4 +1,4 @@
-// Edge cases of rubbing, curtains, clocks and tap counts that the walkthroughs do not reach.
+// Edge cases of rubbing, curtains, clocks, dials and tap counts that the walkthroughs do not reach.
 
 #include <glm/geometric.hpp>
 
@@ -92,6 +92,17 @@ constexpr LevelCase kCases[] = {
      "solved=0 wrong=0"},
     {"ADollOnHerSideIsNotUpsideDown", 237,
      "drag doll doll+250,0\n wait 0.5\n shake\n wait 1.5\n drag key padlock", "solved=0 wrong=0"},
+    {"TheWrongTotalStandsHalfASecondBeforeTheTableIsSetAgain", 235,
+     "drag ball9 pocket1\n drag ball15 pocket2\n drag ball5 pocket3\n wait 0.4\n expect wrong=0\n"
+     "wait 0.2\n expect wrong=1\n drag ball3 pocket1\n drag ball11 pocket2\n drag ball15 pocket3",
+     "solved=0 wrong=2"},
+    {"ANineRolledOnItsSideStillCountsNine", 235,
+     "drag ball9 ball9+250,0\n drag ball9 pocket1\n drag ball11 pocket2\n drag ball13 pocket3",
+     "solved=0 wrong=1"},
+    {"AFullPocketSendsTheBallBackToBePottedAgain", 235,
+     "drag ball11 pocket1\n drag ball13 pocket1\n drag ball5 pocket1\n"
+     "drag ball9 ball9-20,-250\n drag ball9 pocket2\n drag ball13 pocket3",
+     "solved=1 wrong=0"},
 };
 
 INSTANTIATE_TEST_SUITE_P(RubDialAndTap, LevelCases, testing::ValuesIn(kCases));

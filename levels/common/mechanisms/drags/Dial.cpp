@@ -33,5 +33,7 @@ bool FlipDial::Turn(SceneObject* thing) {
 }
 
 void FlipDial::LetGo(SceneObject* thing) const {
-  if (!isSwap) tween::Rotate(thing, 0, kSpringSeconds).SetEase(Ease::OutBack);
+  // Left alone when it was only tapped, so that whatever answers a tap on it is not cut short.
+  if (!isSwap && thing->Angle() != 0)
+    tween::Rotate(thing, 0, kSpringSeconds).SetEase(Ease::OutBack);
 }
