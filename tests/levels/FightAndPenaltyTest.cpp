@@ -1,6 +1,10 @@
 // The bouts and the penalty kicks: one press decides, a loss starts the level over, and nothing
 // after the win is judged again.
 
+#include <fmt/core.h>
+
+#include "engine/widgets/Image.h"
+#include "game/view/GameViewMgr.h"
 #include "tests/levels/LevelCases.h"
 #include "tools/playtest/Playtest.h"
 
@@ -56,5 +60,39 @@ constexpr LevelCase kCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(FightsAndKicks, LevelCases, testing::ValuesIn(kCases));
+
+struct OneUse {
+  int level;
+  const char* press;
+  std::vector<const char*> buttons;  // All that the press uses up.
+};
+
+void PrintTo(const OneUse& use, std::ostream* out) { *out << "Level" << use.level; }
+
+class SpentControls : public testing::TestWithParam<OneUse> {};
+
+// The button that did the one thing of the level no longer looks as if it would do it again.
+TEST_P(SpentControls, LookSpentOnceUsed) {
+  Playtest game({.level = GetParam().level});
+  Node* level = GameViewMgr::View()->currentLevel->node();
+  auto face = [&](const char* button) { return level->Find(button)->Get<Image>()->color; };
+  std::vector<Color> before;
+  for (const char* button : GetParam().buttons) before.push_back(face(button));
+  game.Run(fmt::format("tap {}\n wait 0.3", GetParam().press));
+  for (size_t i = 0; i < before.size(); ++i) {
+    const Color now = face(GetParam().buttons[i]);
+    EXPECT_NEAR(now.r, now.g, 0.01f) << GetParam().buttons[i] << " is still coloured";
+    EXPECT_NE(now, before[i]) << GetParam().buttons[i];
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(FightsAndKicks, SpentControls,
+                         testing::Values(OneUse{103, "btnFight", {"btnFight/cap"}},
+                                         OneUse{126, "btnFight", {"btnFight/cap"}},
+                                         OneUse{186,
+                                                "kickRight",
+                                                {"kickButtons/kickLeft", "kickButtons/kickMiddle",
+                                                 "kickButtons/kickRight"}},
+                                         OneUse{196, "btnShoot", {"kickButtons/btnShoot"}}));
 
 }  // namespace

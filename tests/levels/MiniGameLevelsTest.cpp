@@ -103,6 +103,25 @@ constexpr LevelCase kCases[] = {
      "down 0 right\n wait 0.6\n key Space\n wait 1\n key Space\n wait 1\n up 0\n expect wrong=1"},
     {"ATapAfterTheTurtleArrivesKeepsTheWin", 98,
      "wait 8.3\n expect solved=0\n tap faster\n wait 1.5\n expect solved=1 wrong=0"},
+
+    // The palm of level 178: its fronds go right, left, right, right, left, left.
+    {"ALeapToASideWithNoFrondDropsTheMonkey", 178,
+     "tap leftBtn\n wait 0.9\n expect wrong=0\n wait 0.2\n expect wrong=1"},
+    {"ATapWhileTheTreeSlidesIsNoLeap", 178, "tap rightBtn\n wait 0.05\n tap rightBtn",
+     "solved=0 wrong=0"},
+    {"TheMonkeyStaysOnTheTreeUntilTheLastFrond", 178,
+     "drag monkey topWord\n tap rightBtn\n wait 0.5\n tap leftBtn\n wait 0.5\n"
+     "tap rightBtn\n wait 0.5\n tap rightBtn\n wait 0.5\n tap leftBtn\n wait 0.5\n"
+     "drag monkey topWord",
+     "solved=0 wrong=0"},
+    {"OnlyAirIsLeftOfTheLastFrond", 178,
+     "key Right\n wait 0.5\n key Left\n wait 0.5\n key Right\n wait 0.5\n key Right\n wait 0.5\n"
+     "key Left\n wait 0.5\n key Left\n wait 0.5\n key Left\n wait 0.1\n drag monkey topWord",
+     "solved=0 wrong=1"},
+    {"OnceTheMonkeyIsOnTheWordTheSnakeIsOutOfReach", 178,
+     "key Right\n wait 0.5\n key Left\n wait 0.5\n key Right\n wait 0.5\n key Right\n wait 0.5\n"
+     "key Left\n wait 0.5\n key Left\n wait 0.5\n drag monkey topWord\n tap rightBtn\n key Left",
+     "solved=1 wrong=0"},
 };
 
 INSTANTIATE_TEST_SUITE_P(MiniGames, LevelCases, testing::ValuesIn(kCases));
@@ -253,6 +272,19 @@ TEST(MiniGames, ThePuppyNeverLooksOutOfAJoinedHole) {
   EXPECT_TRUE(seenInEach[0] && seenInEach[1]);
   game.Run("tap hole6+0,-60\n wait 0.2\n tap hole1+0,-60\n wait 0.2\n tap hole6+0,-60\n wait 0.2");
   game.Run("tap hole1+0,-60\n wait 2\n expect solved=0");
+}
+
+// Climbs the palm of level 178 by the fronds as they are drawn, whatever the level holds for
+// their sides: the picture and the rules must agree.
+TEST(MiniGames, TheFrondsAsDrawnLeadUpThePalm) {
+  Playtest game({.level = 178});
+  const float trunk = InLevel("card/Map/trunk")->Position().x;
+  for (const Node* frond : InLevel("card/Map/points")->Children()) {
+    game.Run(frond->Position().x < trunk ? "tap leftBtn\n wait 0.5" : "tap rightBtn\n wait 0.5");
+    ASSERT_EQ(game.State("wrong"), "0") << frond->Name();
+    EXPECT_NEAR(InLevel("monkey")->Position().y, frond->Position().y, 0.05f) << frond->Name();
+  }
+  game.Run("drag monkey topWord\n wait 2\n expect solved=1 wrong=0");
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/physics/Rigidbody2D.h"
+#include "game/level/BaseLevel.h"
 #include "levels/common/mechanisms/EndsOnWin.h"
 
 // A runner who jumps, for the little platform games. The level derives from JumpingLevel and the

@@ -5,6 +5,7 @@
 #include "core/toolbox/Helper.h"
 #include "levels/common/Level.h"
 #include "levels/common/mechanisms/EndsOnWin.h"
+#include "levels/common/mechanisms/controls/Spent.h"
 #include "levels/common/mechanisms/drags/Arrival.h"
 
 // A bout decided by what was set up before Fight was pressed (levels 103 and 126). The scene binds
@@ -25,7 +26,7 @@ class FightLevel : public EndsOnWin<BaseLevel> {
     if (isClickedFight) return;
     isClickedFight = true;
     tabTut->SetActive(false);
-    btnFight->interactable = false;
+    ShowSpent(btnFight);
     Fight();
   }
 

@@ -6,6 +6,7 @@
 #include "engine/animation/Animator.h"
 #include "levels/common/Level.h"
 #include "levels/common/mechanisms/EndsOnWin.h"
+#include "levels/common/mechanisms/controls/Spent.h"
 #include "levels/common/mechanisms/drags/Arrival.h"
 
 // A penalty (levels 186 and 196), on common/backdrops/pitch with the ball and its spots of
@@ -13,10 +14,10 @@
 //
 //   void OnclickShoot() { if (TakeKick()) Kick(toPosLeft, held); }
 //
-// One kick a level: the first locks every one of `kickButtons`, and any later press, key or call
-// is ignored, so that a second kick can neither answer again nor undo a goal. The ball takes half
-// a second to its spot, and the kick is judged when it gets there: a goal wins, a save or a miss is
-// wrong and the kick starts over a second later.
+// One kick a level: the first locks and greys every one of `kickButtons`, and any later press, key
+// or call is ignored, so that a second kick can neither answer again nor undo a goal. The ball
+// takes half a second to its spot, and the kick is judged when it gets there: a goal wins, a save
+// or a miss is wrong and the kick starts over a second later.
 class PenaltyLevel : public EndsOnWin<BaseLevel> {
  public:
   void WrongAnswer() override {
@@ -29,11 +30,11 @@ class PenaltyLevel : public EndsOnWin<BaseLevel> {
   static constexpr float kFlightSeconds = 0.5f;
   static constexpr float kRestartSeconds = 1;
 
-  // Whether this is the level's one kick; it locks the kick buttons.
+  // Whether this is the level's one kick; it locks the kick buttons, which grey.
   bool TakeKick() {
     if (isKicked) return false;
     isKicked = true;
-    for (const auto& button : kickButtons) button->interactable = false;
+    for (const auto& button : kickButtons) ShowSpent(button);
     return true;
   }
 
