@@ -4,6 +4,7 @@
 
 #include "engine/animation/Animator.h"
 #include "game/view/GameViewMgr.h"
+#include "tests/levels/InGameView.h"
 #include "tests/levels/LevelCases.h"
 #include "tools/playtest/Playtest.h"
 
@@ -78,10 +79,6 @@ constexpr LevelCase kCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(MiniGames, LevelCases, testing::ValuesIn(kCases));
-
-Node* InLevel(std::string_view path) {
-  return GameViewMgr::View()->currentLevel->node()->Find(path);
-}
 
 TEST(MiniGames, TheDinosaurJumpsOnlyFromTheGround) {
   Playtest game({.level = 33});
