@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/animation/Animator.h"
 #include "engine/input/InputFeed.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "game/level/BaseLevel.h"
@@ -101,6 +102,31 @@ TEST(Steering, TheMonkeyLeapsOnlyFromTheGround) {
   const float single = peak("tap jump");
   EXPECT_NEAR(single, 0.34, 0.04);
   EXPECT_NEAR(peak("tap jump\n wait 0.05\n tap jump\n wait 0.05\n key Space"), single, 0.03);
+}
+
+// At full size the rim stops the monkey's head well short of the banana, however it walks or leaps.
+TEST(Steering, AFullSizedMonkeyCannotReachTheBananaInTheLog) {
+  Playtest game({.level = 221});
+  game.Run("down 0 right\n wait 4");
+  EXPECT_EQ(InLevel("card/monkey/turn/look")->Get<Animator>()->CurrentClip(), "bump");
+  game.Run("tap jump\n wait 1\n tap jump\n wait 1\n up 0\n wait 1.2\n expect solved=0");
+}
+
+// A finger on the monkey, or a pinch, holds it where it is, even caught in mid-leap: it neither
+// falls, nor drifts, nor walks, nor leaps, until it is let go.
+TEST(Steering, AHeldMonkeyFloatsStillAndThenFallsBack) {
+  Playtest game({.level = 221});
+  Node* monkey = InLevel("card/monkey");
+  game.Run("wait 0.5");
+  const float ground = monkey->Position().y;
+  game.Run("tap jump\n wait 0.1\n down 0 monkey\n down 1 right\n wait 0.1");
+  const Vec2 caught = monkey->Position();
+  EXPECT_GT(caught.y, ground + 0.05);
+  game.Run("wait 1\n key Space");
+  EXPECT_NEAR(glm::distance(monkey->Position(), caught), 0, 1e-3);
+  game.Run("up 0\n wait 1");
+  EXPECT_NEAR(monkey->Position().y, ground, 0.01);
+  EXPECT_GT(monkey->Position().x, caught.x + 0.3);
 }
 
 }  // namespace
