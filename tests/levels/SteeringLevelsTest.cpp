@@ -129,4 +129,44 @@ TEST(Steering, AHeldMonkeyFloatsStillAndThenFallsBack) {
   EXPECT_GT(monkey->Position().x, caught.x + 0.3);
 }
 
+constexpr const char* kFourCoins =
+    "drag coin1 slot\n drag coin2 slot\n drag coin3 slot\n drag coin4 slot\n";
+
+// The fifth coin, not the fourth, lets the claw down; a coin dropped short of the slot goes back.
+TEST(Steering, TheClawComesDownOnlyAfterTheFifthCoin) {
+  Playtest game({.level = 218});
+  const Node* arm = InLevel("card/carriage/arm");
+  const Node* coin = InLevel("coin5");
+  const Vec2 inTheCup = coin->Position();
+  game.Run("drag coin5 coin5+0,-200\n wait 0.2");
+  EXPECT_NEAR(glm::distance(coin->Position(), inTheCup), 0, 1e-4);
+  game.Run(kFourCoins);
+  game.Run("tap pull\n wait 0.3");
+  EXPECT_EQ(arm->Size().y, 10);
+  game.Run("drag coin5 slot\n tap pull");
+  float lowest = 0;
+  for (int frame = 0; frame < 45; ++frame, game.StepFrame())
+    lowest = std::max(lowest, arm->Size().y);
+  EXPECT_NEAR(lowest, 185, 1);
+  EXPECT_NEAR(arm->Size().y, 10, 1);
+}
+
+// A pull that misses takes nothing up; a teddy let go on the floor lies within reach again, and
+// one carried over the chute wins only once it is let go and has fallen to the door.
+TEST(Steering, TheTeddyIsWonOnlyWhenItFallsDownTheChute) {
+  Playtest game({.level = 218});
+  const Node* teddy = InLevel("card/teddy");
+  const Vec2 resting = teddy->Position();
+  game.Run(kFourCoins);
+  game.Run("drag coin5 slot\n tap pull\n wait 0.8");
+  EXPECT_EQ(teddy->Position(), resting);
+  game.Run("down 0 right\n wait 0.9\n up 0\n tap pull\n wait 0.8");
+  EXPECT_GT(teddy->Position().y, resting.y + 0.5);
+  game.Run("down 0 left\n wait 0.5\n up 0\n tap pull\n wait 1");
+  EXPECT_NEAR(teddy->Position().y, resting.y, 0.02);
+  game.Run("tap pull\n wait 0.8\n down 0 left\n wait 3\n up 0\n wait 1.5\n expect solved=0");
+  EXPECT_GT(teddy->Position().y, resting.y + 0.5);
+  game.Run("tap pull\n wait 2.5\n expect solved=1 wrong=0");
+}
+
 }  // namespace
