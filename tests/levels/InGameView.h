@@ -14,3 +14,8 @@ inline Node* InGameView(std::string_view name) {
   }
   throw std::runtime_error(fmt::format("no node named {}", name));
 }
+
+// The node at that path below the running level.
+inline Node* InLevel(std::string_view path) {
+  return GameViewMgr::View()->currentLevel->node()->Find(path);
+}

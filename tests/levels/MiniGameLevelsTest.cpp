@@ -126,10 +126,6 @@ constexpr LevelCase kCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(MiniGames, LevelCases, testing::ValuesIn(kCases));
 
-Node* InLevel(std::string_view path) {
-  return GameViewMgr::View()->currentLevel->node()->Find(path);
-}
-
 TEST(MiniGames, TheDinosaurJumpsOnlyFromTheGround) {
   Playtest game({.level = 33});
   const Node* dinosaur = InLevel("card/dinos");

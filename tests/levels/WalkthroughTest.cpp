@@ -11,7 +11,7 @@ constexpr const char* kScreens[] = {"720x1280", "1080x2340", "1536x2048"};
 
 // In these levels a word of the question is a piece, so each language has a layout of its own, or
 // the answer is a word, which each language spells its own way.
-constexpr int kWordLevels[] = {22, 73, 81, 82, 84, 88, 89, 178, 200, 248, 254};
+constexpr int kWordLevels[] = {22, 73, 81, 82, 84, 88, 89, 178, 200, 219, 248, 254};
 
 struct Play {
   int level;

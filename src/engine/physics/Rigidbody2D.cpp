@@ -10,10 +10,15 @@ void Rigidbody2D::OnEnable() {
 
 void Rigidbody2D::OnDisable() {
   velocity = force_ = Vec2(0);
+  glide_.reset();
   angularVelocity = 0;
   auto& simulation = PhysicsScene::Current().simulation;
   simulation->Remove(this);
   if (simulation->IsEmpty()) simulation.reset();
+}
+
+void Rigidbody2D::GlideTo(Vec2 position, float seconds, std::function<void()> then) {
+  glide_ = Glide{.to = position, .seconds = seconds, .then = std::move(then)};
 }
 
 REGISTER_COMPONENT(Rigidbody2D);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/motion/Ease.h"
 #include "engine/physics/Box2DShapes.h"
 
 namespace {
@@ -43,14 +44,34 @@ void SimulatedBody::BeforeStep() {
   body_->SetAngularVelocity(component_->freezeRotation ? 0
                                                        : glm::radians(component_->angularVelocity));
   body_->ApplyForceToCenter(ToBox2D(std::exchange(component_->force_, Vec2(0))), true);
+  StepGlide();
+}
+
+// The glide's point at the end of this step, eased as a tween is, gives the velocity for the step.
+void SimulatedBody::StepGlide() {
+  auto& glide = component_->glide_;
+  if (!glide) return;
+  const Vec2 at = FromBox2D(body_->GetPosition());
+  if (!glide->from) glide->from = at;
+  glide->elapsed += Time::kFixedDelta;
+  const float share =
+      glide->elapsed < glide->seconds - kSlackSeconds ? glide->elapsed / glide->seconds : 1;
+  const Vec2 next = glm::mix(*glide->from, glide->to, Eased(Ease::OutQuad, share));
+  body_->SetLinearVelocity(ToBox2D((next - at) / Time::kFixedDelta));
 }
 
 void SimulatedBody::AfterStep() {
-  component_->velocity = FromBox2D(body_->GetLinearVelocity());
+  const Vec2 velocity = FromBox2D(body_->GetLinearVelocity());
+  auto& glide = component_->glide_;
+  if (!glide) component_->velocity = velocity;
   component_->angularVelocity = glm::degrees(body_->GetAngularVelocity());
-  lastMove_ = component_->velocity * Time::kFixedDelta;
+  lastMove_ = velocity * Time::kFixedDelta;
   lastTurn_ = component_->angularVelocity * Time::kFixedDelta;
   Show(1);
+  if (!glide || glide->elapsed < glide->seconds - kSlackSeconds) return;
+  const std::function<void()> then = std::move(glide->then);
+  glide.reset();
+  if (then) then();
 }
 
 void SimulatedBody::Show(float share) {

@@ -23,6 +23,7 @@ class SimulatedBody {
 
  private:
   void FollowScripts();
+  void StepGlide();
   void ApplyMass();
   void ApplyDamping();
 

@@ -182,4 +182,37 @@ TEST_F(PhysicsTest, DampingGivesASteadyPushATopSpeedAndStopsACoastingBody) {
   EXPECT_NEAR(damped->velocity.y, 0, 1e-6);
 }
 
+// A lift that glides keeps its rider standing on it all the way, where one whose node is moved
+// is put in place under the rider, which sinks into it and is thrown about.
+TEST_F(PhysicsTest, AGlidingLiftCarriesItsRiderAndThenStops) {
+  for (const bool glides : {true, false}) {
+    Restart();
+    Node* lift = Add("lift", {0, 0}, {1, 0.2f});
+    Rigidbody2D* body = lift->Add<Rigidbody2D>();
+    body->isKinematic = true;
+    Node* rider = Add("rider", {0, 0.31f}, {0.4f, 0.4f});
+    rider->Add<Rigidbody2D>()->freezeRotation = true;
+    RunFor(0.5f);
+    bool arrived = false;
+    if (glides) body->GlideTo({0, 1.2f}, 0.5f, [&] { arrived = true; });
+    float worst = 0;
+    for (int frame = 1; frame <= 30; ++frame) {
+      const float share = frame / 30.f;
+      if (!glides) lift->SetPosition({0, 1.2f * share * (2 - share)});  // Slowing, as OutQuad.
+      Step();
+      worst = std::max(worst, std::abs(rider->Position().y - lift->Position().y - 0.3f));
+    }
+    EXPECT_EQ(arrived, glides);
+    RunFor(0.5f);
+    if (!glides) {
+      EXPECT_GT(worst, 0.03);
+      continue;
+    }
+    EXPECT_LT(worst, 0.02);
+    EXPECT_NEAR(lift->Position().y, 1.2, 1e-3);
+    EXPECT_EQ(body->velocity, Vec2(0));
+    EXPECT_NEAR(rider->Position().y, 1.5, 0.01);
+  }
+}
+
 }  // namespace

@@ -17,17 +17,29 @@ void RelayArrowKeys(Left&& left, Right&& right) {
 }
 
 // Held-button steering: the claw of a machine, or a walker, moved sideways for as long as an arrow
-// button (common/pieces/controls/arrow_button) or an arrow key is held, between two bounds.
+// button or an arrow key is held, between two bounds.
 //   class Level_N : public SteeringLevel<BaseLevel>
-// The buttons' press and release call OnEnterLeft(true) and OnEnterLeft(false), and likewise for
-// the right one; each frame the level calls Steer on what it moves, then tests its goal.
+// common/pieces/controls/steering_arrows are the two buttons, whose press and release call
+// OnEnterLeft(true) and OnEnterLeft(false), and likewise for the right one. Each frame until the
+// win the level's Play calls Steer on what it moves, then tests its goal. The keys are read even
+// in a frame that does not steer, so a key let go meanwhile is not left held.
 template <class Level>
 class SteeringLevel : public EndsOnWin<Level> {
  public:
   void OnEnterLeft(bool isEnter) { isEnterLeftBtn = isEnter; }
   void OnEnterRight(bool isEnter) { isEnterRightBtn = isEnter; }
 
+  void Update() override {
+    Level::Update();
+    RelayArrowKeys([this](bool down) { OnEnterLeft(down); },
+                   [this](bool down) { OnEnterRight(down); });
+    if (!this->isEnd) Play();
+  }
+
  protected:
+  // A frame of the game before the win.
+  virtual void Play() = 0;
+
   // 0.01 world units a frame at 60 frames a second, and as fast at any other rate.
   static constexpr float kStepPerSecond = 0.6f;
 
@@ -35,8 +47,6 @@ class SteeringLevel : public EndsOnWin<Level> {
   // left one, each kept between the bounds. So both held together stand still, except at the
   // right bound, from which they edge left.
   void Steer(SceneObject* moved) {
-    RelayArrowKeys([this](bool down) { OnEnterLeft(down); },
-                   [this](bool down) { OnEnterRight(down); });
     const float step = kStepPerSecond * Time::Delta();
     const float low = limitLeft->Position().x, high = limitRight->Position().x;
     Vec2 at = moved->Position();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/motion/Tween.h"
 #include "engine/scene/Node.h"
 #include "engine/widgets/Text.h"
 
@@ -11,6 +12,8 @@ class QuestionWord : public Component {
   // Arabic, be joined to its neighbours. A word that has been carried off stays where it is.
   void CutFrom(Text* sentence);
   void GoHome() { SetLocalPosition(home_.value()); }
+  // Springs back into the sentence.
+  Tween GlideHome(float seconds) { return tween::MoveLocal(this, home_.value(), seconds); }
   // For the end of a drag: centres the word on the one of `magnets` that it lies over.
   void Settle();
   // The word is used up: no longer seen or touched. What the scene has put below it stays.
