@@ -71,7 +71,8 @@ TEST(DragLevels, TheLightFindsTheDiamondWhenCentredOrLetGoOverIt) {
 }
 
 // What is let go in the air or off the card comes down onto the card's floor, not over the
-// buttons nor hanging by a face, and can be taken from there: the hair still counts as taken out.
+// buttons nor hanging by a face, and can be taken from there: the hair still counts as taken out,
+// and the piece still fits its place.
 TEST(DragLevels, AThingLetGoAnywhereComesToRestOnTheFloor) {
   struct Case {
     int level;
@@ -83,6 +84,8 @@ TEST(DragLevels, AThingLetGoAnywhereComesToRestOnTheFloor) {
       {198, "hair", "Skip", -400, "tap card/customer\n wait 1.5\n expect solved=1 wrong=0", ""},
       {198, "hair", "card/customer+0,-100", -400, "tap card/customer\n wait 1.5\n expect solved=1",
        ""},
+      {199, "piece1", "card/window", -240, "drag piece1 place1\n wait 0.5", "place1"},
+      {199, "piece7", "Hint", -240, "drag piece7 place7\n wait 0.5", "place7"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(fmt::format("{} {}", c.name, c.dropAt));
