@@ -1,21 +1,25 @@
 #include "levels/common/Level.h"
 #include "levels/common/mechanisms/drags/Arrival.h"
+#include "levels/common/mechanisms/drags/Floor.h"
 
 // Each of the eight pieces snaps into its own place, and with the last the vase is whole.
 class Level_199 : public BaseLevel {
   static constexpr float kReach = 0.2f;
   static constexpr int kPieces = 8;  // The scene has exactly these.
   static constexpr float kWholeSeconds = 0.5f;
+  // In front of the table, on the rug.
+  static constexpr Floor kFloor{.left = -300, .right = 300, .bottom = -445, .top = -250};
 
   std::vector<Ref<Node>> posBreaks;  // Piece i belongs at place i.
   std::vector<Ref<DragUI>> breaks;
   int numDone = 0;
 
-  // A piece dropped elsewhere stays where it was dropped; one in place stays put.
+  // A piece dropped elsewhere falls back to the floor; one in place stays put.
   void OnEndDragBreak(int idDrag) {
     DragUI* piece = breaks.at(idDrag);
     const Node* place = posBreaks.at(idDrag);
-    if (!piece->isCanActive || !Within(piece, place, kReach)) return;
+    if (!piece->isCanActive) return;
+    if (!Within(piece, place, kReach)) return FallToFloor(piece->node(), kFloor);
     piece->node()->SetPosition(place->Position());
     piece->node()->SetLocalAngle(0);              // Square in the vase,
     piece->node()->Get<Image>()->shadow = false;  // and no longer lying on the floor.

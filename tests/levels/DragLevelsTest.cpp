@@ -70,4 +70,38 @@ TEST(DragLevels, TheLightFindsTheDiamondWhenCentredOrLetGoOverIt) {
   game.Run("tap diamodObj+0,-60\n wait 1.5\n expect solved=0\n wait 0.5\n expect solved=1");
 }
 
+// What is let go in the air or off the card comes down onto the card's floor, not over the
+// buttons nor hanging by a face, and can be taken from there: the hair still counts as taken out,
+// and the piece still fits its place.
+TEST(DragLevels, AThingLetGoAnywhereComesToRestOnTheFloor) {
+  struct Case {
+    int level;
+    const char *name, *dropAt;
+    float floorTop;           // In the level's units.
+    const char *then, *fits;  // Where a piece must then sit.
+  };
+  const Case cases[] = {
+      {198, "hair", "Skip", -400, "tap card/customer\n wait 1.5\n expect solved=1 wrong=0", ""},
+      {198, "hair", "card/customer+0,-100", -400, "tap card/customer\n wait 1.5\n expect solved=1",
+       ""},
+      {199, "piece1", "card/window", -240, "drag piece1 place1\n wait 0.5", "place1"},
+      {199, "piece7", "Hint", -240, "drag piece7 place7\n wait 0.5", "place7"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(fmt::format("{} {}", c.name, c.dropAt));
+    Playtest game({.level = c.level});
+    game.Run(fmt::format("drag {} {} 0.4\n wait 1", c.name, c.dropAt));
+    const Node* thing = InGameView(c.name);
+    const Vec2 landed = thing->LocalPosition();
+    EXPECT_TRUE(GameViewMgr::View()->PlayArea().Contains(landed));
+    EXPECT_LT(landed.y, c.floorTop);
+    game.Run("wait 1");
+    EXPECT_EQ(thing->LocalPosition(), landed);
+    game.Run(c.then);
+    if (*c.fits) {
+      EXPECT_LT(glm::distance(thing->Position(), InGameView(c.fits)->Position()), 1e-4f);
+    }
+  }
+}
+
 }  // namespace
