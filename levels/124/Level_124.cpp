@@ -91,11 +91,18 @@ void Level_124::NoteNearestCars() {
   for (const auto& copy : pooledObjects.Copies()) {
     if (copy && copy->ActiveSelf()) driving.push_back(copy);
   }
-  // A car partly under another is not one that a finger can be sure of.
+  // What a tap on the car does: turns it back (1), is wrong (0), or nothing (-1).
+  const auto answer = [](const Node* car) {
+    const auto* driven = car->Get<Level_124_Car>();
+    return driven->IsAnswerable() ? 1 : driven->IsAgainstArrow() ? -1 : 0;
+  };
+  // A car partly under another that a tap would answer otherwise is not one that a finger can be
+  // sure of. Under one that answers alike, whichever the finger meets does the same.
   const auto isClear = [&](const Node* one) {
     return std::ranges::none_of(driving, [&](const Node* other) {
       const Vec2 apart = glm::abs(other->LocalPosition() - one->LocalPosition());
-      return other != one && apart.x < kCarLength && apart.y < kCarWidth;
+      return other != one && apart.x < kCarLength && apart.y < kCarWidth &&
+             answer(other) != answer(one);
     });
   };
   // With none, a finger finds nothing on the street: the first lane's far end, out of sight.

@@ -38,6 +38,17 @@ constexpr LevelCase kCases[] = {
      "wait 1\n tap posStartKnife\n wait 0.5\n tap posStartKnife\n wait 3\n expect wrong=1"},
     {"ACarDrivingWithTheArrowRestartsTheStreet", 124,
      "wait 4\n tap carWithArrow\n wait 0.5\n expect solved=0 wrong=1"},
+
+    // The wind-up robot: carried, it springs back and nothing it touches counts.
+    {"ARobotCarriedOverTheBoxAndTheFloorIsNotJudged", 105,
+     "drag robot box\n drag robot floor\n wait 3", "solved=0 wrong=0"},
+    {"TheKeyTurnedWhileTheRobotIsCarriedWindsNothing", 105,
+     "down 0 robot\n move 0 box 0.3\n down 1 key\n up 1\n up 0\n wait 3", "solved=0 wrong=0"},
+    {"TheBoxSlidUnderTheEdgeWhileTheRobotWalksCatchesIt", 105,
+     "tap key\n wait 1\n drag box desk+254,0\n wait 2", "solved=1 wrong=0"},
+    {"AfterTheWinTheBoxCarriesTheRobotUnjudged", 105,
+     "drag box desk+254,0\n tap key\n wait 2.5\n drag box boxMin\n tap key\n wait 1.5",
+     "solved=1 wrong=0"},
 };
 
 INSTANTIATE_TEST_SUITE_P(ActionGames, LevelCases, testing::ValuesIn(kCases));

@@ -1,10 +1,14 @@
-// The bouts and the penalty kicks: one press decides, a loss starts the level over, and nothing
-// after the win is judged again.
+// The bouts, the stomp and the penalty kicks: one press decides, a loss starts the level over, and
+// nothing after the win is judged again.
 
 #include <fmt/core.h>
 
+#include <algorithm>
+#include <string>
+
 #include "engine/widgets/Image.h"
 #include "game/view/GameViewMgr.h"
+#include "tests/levels/InGameView.h"
 #include "tests/levels/LevelCases.h"
 #include "tools/playtest/Playtest.h"
 
@@ -94,5 +98,37 @@ INSTANTIATE_TEST_SUITE_P(FightsAndKicks, SpentControls,
                                                 {"kickButtons/kickLeft", "kickButtons/kickMiddle",
                                                  "kickButtons/kickRight"}},
                                          OneUse{196, "btnShoot", {"kickButtons/btnShoot"}}));
+
+// The boot over the garden path, where its sole is.
+Vec2 Boot() { return InGameView("tfFoot")->LocalPosition(); }
+constexpr float kBootHangs = 150;  // Its height on the swing.
+
+TEST(FightsAndKicks, TheGameViewsButtonsAndTheQuestionStompNothing) {
+  Playtest game({.level = 175});
+  for (const std::string press :
+       {"tap Pause\n tap Resume", "tap Hint\n tap Close", "tap Skip\n tap Close", "tap Reset",
+        "tap txtQuestion", "tap txtName"}) {
+    game.Run(press + "\n wait 0.1");
+    EXPECT_EQ(Boot().y, kBootHangs) << press;
+  }
+  game.Run("tap imgGian\n wait 0.1");
+  EXPECT_LT(Boot().y, kBootHangs - 50);
+}
+
+TEST(FightsAndKicks, TheBootComesStraightDownDeafToPressesAndSwingsOnAfterAMiss) {
+  Playtest game({.level = 175});
+  game.Run("wait 0.2\n tap imgGian\n wait 0.05");  // Over the frog.
+  const float stompedAt = Boot().x;
+  float lowest = kBootHangs;
+  for (int press = 0; press < 6; ++press) {  // Each a tap and a wait: 0.4 s in all.
+    game.Run("tap imgGian\n wait 0.02");
+    EXPECT_EQ(Boot().x, stompedAt);
+    lowest = std::min(lowest, Boot().y);
+  }
+  EXPECT_NEAR(lowest, -165, 5);  // Sampled near the bottom.
+  game.Run("wait 0.4\n expect solved=0 wrong=1");
+  EXPECT_NE(Boot().x, stompedAt);
+  EXPECT_EQ(Boot().y, kBootHangs);
+}
 
 }  // namespace
