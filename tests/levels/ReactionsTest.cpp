@@ -125,4 +125,33 @@ TEST(Reactions, ALockedDragStaysAndRocks) {
   game.Finish();
 }
 
+// A thing that must be pinched to size first strains a little way after the finger, so that it
+// is seen to stay, and springs back with a rock; nothing is answered.
+TEST(Reactions, AThingTheWrongSizeStrainsAfterTheFingerAndSpringsBack) {
+  struct Piece {
+    int level;
+    const char* name;
+  };
+  for (const Piece piece :
+       {Piece{140, "sunScale"}, Piece{141, "FireScale"}, Piece{208, "objScale"}}) {
+    SCOPED_TRACE(piece.level);
+    Playtest game({.level = piece.level});
+    game.Run("wait 1");
+    const std::string name = piece.name;
+    const Node* thing = InGameView(name);
+    const Vec2 at = thing->LocalPosition();
+    const float rest = thing->LocalAngle();
+    game.Run("down 0 " + name + "\n move 0 " + name + "+-300,0 0.4");
+    const float strained = glm::distance(thing->LocalPosition(), at);
+    EXPECT_GT(strained, 5);
+    EXPECT_LT(strained, 34);  // Its lead, 0.15 of a world unit.
+    game.Run("up 0\n wait 0.05");
+    EXPECT_NE(thing->LocalAngle(), rest);
+    game.Run("wait 0.6\n expect solved=0 wrong=0");
+    EXPECT_LT(glm::distance(thing->LocalPosition(), at), 0.01f);
+    EXPECT_FLOAT_EQ(thing->LocalAngle(), rest);
+    game.Finish();
+  }
+}
+
 }  // namespace
