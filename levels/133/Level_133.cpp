@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "engine/base/Time.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Rigidbody2D.h"
@@ -44,3 +46,37 @@ REGISTER_COMPONENT(Level_133);
 // On the hedgehog: the basket's sensor is tagged "Finish".
 class Level_133_Player : public FinishContact<Level_133, &Level_133::CheckAnswer> {};
 REGISTER_COMPONENT(Level_133_Player);
+
+// Also on the hedgehog: the moment it moves it curls into a ball that turns as it goes, and once
+// it has come to rest it stands again, facing the way it went.
+class Level_133_Rolling : public Component {
+  static constexpr float kRadius = 0.3f;         // World units, the ball's.
+  static constexpr float kStill = 0.0005f;       // World units in a frame that are no roll.
+  static constexpr float kUncurlSeconds = 0.2f;  // At rest that long, it stands again.
+
+  Ref<Node> standing, curled;
+  Vec2 last_{0};
+  float restSeconds_ = kUncurlSeconds;
+
+  void Start() override { last_ = Position(); }
+
+  void Update() override {
+    const Vec2 step = Position() - last_;
+    last_ = Position();
+    const float moved = glm::length(step);
+    restSeconds_ = moved > kStill ? 0 : restSeconds_ + Time::Delta();
+    const bool rolling = restSeconds_ < kUncurlSeconds;
+    curled->SetActive(rolling);
+    standing->SetActive(!rolling);
+    if (moved <= kStill) return;
+    // Clockwise going right, as a wheel does; up and down it turns as it would towards its side.
+    const float way =
+        std::abs(step.x) > kStill ? -std::copysign(1.f, step.x) : std::copysign(1.f, step.y);
+    curled->SetLocalAngle(curled->LocalAngle() + way * glm::degrees(moved / kRadius));
+    // The picture faces left.
+    if (std::abs(step.x) > kStill) standing->SetLocalScale({step.x > 0 ? -1.f : 1.f, 1.f});
+  }
+
+  SCENE_FIELDS(standing, curled);
+};
+REGISTER_COMPONENT(Level_133_Rolling);

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "engine/widgets/Image.h"
 #include "tests/levels/InGameView.h"
 #include "tests/levels/LevelCases.h"
 #include "tools/playtest/Playtest.h"
@@ -122,6 +123,53 @@ TEST(Reactions, ALockedDragStaysAndRocks) {
   game.Run("down 0 mother\n move 0 mother+0,-80 0.3\n up 0\n wait 0.05");
   EXPECT_EQ(mother->LocalPosition(), at);
   EXPECT_NE(mother->LocalAngle(), rest);
+  game.Finish();
+}
+
+// A thing that must be pinched to size first strains a little way after the finger, so that it
+// is seen to stay, and springs back with a rock; nothing is answered.
+TEST(Reactions, AThingTheWrongSizeStrainsAfterTheFingerAndSpringsBack) {
+  struct Piece {
+    int level;
+    const char* name;
+  };
+  for (const Piece piece :
+       {Piece{140, "sunScale"}, Piece{141, "FireScale"}, Piece{208, "objScale"}}) {
+    SCOPED_TRACE(piece.level);
+    Playtest game({.level = piece.level});
+    game.Run("wait 1");
+    const std::string name = piece.name;
+    const Node* thing = InGameView(name);
+    const Vec2 at = thing->LocalPosition();
+    const float rest = thing->LocalAngle();
+    game.Run("down 0 " + name + "\n move 0 " + name + "+-300,0 0.4");
+    const float strained = glm::distance(thing->LocalPosition(), at);
+    EXPECT_GT(strained, 5);
+    EXPECT_LT(strained, 34);  // Its lead, 0.15 of a world unit.
+    game.Run("up 0\n wait 0.05");
+    EXPECT_NE(thing->LocalAngle(), rest);
+    game.Run("wait 0.6\n expect solved=0 wrong=0");
+    EXPECT_LT(glm::distance(thing->LocalPosition(), at), 0.01f);
+    EXPECT_FLOAT_EQ(thing->LocalAngle(), rest);
+    game.Finish();
+  }
+}
+
+// The match held to the wick before it is struck: the candle shrugs and the box's side flashes,
+// and nothing is answered. Once struck, the same move lights it, without the shrug.
+TEST(Reactions, AnUnlitMatchAtTheWickMakesTheCandleShrug) {
+  Playtest game({.level = 128});
+  game.Run("wait 1\n pinch matchesScale 6\n wait 1.5");
+  const Node* candle = InGameView("candle");
+  const float rest = candle->LocalAngle();
+  game.Run("down 0 matchObj/grip\n move 0 wick+-25,115 0.5\n wait 0.05");
+  EXPECT_NE(candle->LocalAngle(), rest);
+  EXPECT_GT(InGameView("stripGlint")->Get<Image>()->color.a, 0);
+  game.Run("up 0\n wait 0.6\n expect solved=0 wrong=0");
+  game.Run("drag matchObj/grip matchesScale/box/strip\n wait 0.5");
+  game.Run("down 0 matchObj/grip\n move 0 wick+-25,115 0.5\n wait 0.05");
+  EXPECT_FLOAT_EQ(candle->LocalAngle(), rest);
+  game.Run("up 0\n wait 2\n expect solved=1 wrong=0");
   game.Finish();
 }
 
