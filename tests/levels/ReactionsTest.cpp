@@ -112,6 +112,34 @@ TEST(Reactions, ARunnerRocksWhereItIsTapped) {
   }
 }
 
+// What looks as if it could be handled answers the finger at once, tapped or dragged, and then
+// comes to rest where it was.
+TEST(Reactions, ATouchMovesTheThingTouched) {
+  struct Touch {
+    int level;
+    const char* node;
+    const char* touch;
+    const char* lift;
+  };
+  for (const Touch touch : {Touch{131, "rim", "tap rim\n wait 0.05", ""}}) {
+    SCOPED_TRACE(touch.node);
+    Playtest game({.level = touch.level});
+    const Node* node = InGameView(touch.node);
+    const Affine rest = node->LocalToWorld();
+    const auto offRest = [&] {
+      const Affine now = node->LocalToWorld();
+      return glm::distance(now.origin, rest.origin) + glm::distance(now.xAxis, rest.xAxis) +
+             glm::distance(now.yAxis, rest.yAxis);
+    };
+    game.Run(touch.touch);
+    EXPECT_GT(offRest(), 1e-3f);
+    game.Run(touch.lift);
+    game.Run("wait 1\n expect solved=0 wrong=0");
+    EXPECT_LT(offRest(), 1e-4f);
+    game.Finish();
+  }
+}
+
 // A drag locked until an earlier step stays where it is pressed and rocks, so the order shows.
 TEST(Reactions, ALockedDragStaysAndRocks) {
   Playtest game({.level = 232});
