@@ -121,7 +121,8 @@ TEST(Reactions, ATouchMovesTheThingTouched) {
     const char* touch;
     const char* lift;
   };
-  for (const Touch touch : {Touch{131, "rim", "tap rim\n wait 0.05", ""}}) {
+  for (const Touch touch : {Touch{131, "rim", "tap rim\n wait 0.05", ""},
+                            Touch{171, "pack", "down 0 pack\n move 0 pack+0,-150 0.3", "up 0"}}) {
     SCOPED_TRACE(touch.node);
     Playtest game({.level = touch.level});
     const Node* node = InGameView(touch.node);
