@@ -135,6 +135,22 @@ TEST(Level131, TheLaunchedCanoeEndsWellInsideTheCard) {
   game.Finish();
 }
 
+// Home, the mouse steps into its doorway and vanishes there, never past the hole's right side.
+TEST(Level192, TheSlimMouseGoesIntoTheHoleAndNotPastIt) {
+  Playtest game({.level = 192});
+  game.Run("pinch mouseScale 0.2\n wait 0.3\n down 0 mouseScale\n move 0 hole+200,0 0.3");
+  const Rect hole = WorldRect(InGameView("hole"));
+  const Node* body = InGameView("body");
+  for (int step = 0; step < 8; ++step) {
+    SCOPED_TRACE(step);
+    game.Run("wait 0.1");
+    EXPECT_LE(WorldRect(body).max.x, hole.max.x);
+  }
+  EXPECT_TRUE(Inside(WorldRect(body), hole));
+  game.Run("up 0\n wait 0.5\n expect solved=1 wrong=0");
+  game.Finish();
+}
+
 TEST(Level228, ALorryAtExactlyTheLimitFits) {
   Playtest game({.level = 228});
   InGameView("TruckScale")->SetLocalScale(Vec2(0.15f));
