@@ -151,6 +151,13 @@ TEST(Level192, TheSlimMouseGoesIntoTheHoleAndNotPastIt) {
   game.Finish();
 }
 
+// The basket of eggs, which every count starts from, is not hidden under the answer field.
+TEST(Level236, TheBasketStandsClearOfTheAnswerField) {
+  Playtest game({.level = 236});
+  EXPECT_GT(WorldRect(InGameView("basket")).min.y, WorldRect(InGameView("inputField")).max.y);
+  game.Finish();
+}
+
 TEST(Level228, ALorryAtExactlyTheLimitFits) {
   Playtest game({.level = 228});
   InGameView("TruckScale")->SetLocalScale(Vec2(0.15f));
