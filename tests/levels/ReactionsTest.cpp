@@ -3,6 +3,7 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <string>
 
 #include "tests/levels/InGameView.h"
@@ -122,6 +123,8 @@ TEST(Reactions, ATouchMovesTheThingTouched) {
     const char* lift;
   };
   for (const Touch touch : {Touch{131, "rim", "tap rim\n wait 0.05", ""},
+                            Touch{166, "basket", "down 0 basket\n wait 0.1", "up 0"},
+                            Touch{166, "limp", "down 0 limp\n move 0 limp+80,0 0.05", "up 0"},
                             Touch{171, "pack", "down 0 pack\n move 0 pack+0,-150 0.3", "up 0"}}) {
     SCOPED_TRACE(touch.node);
     Playtest game({.level = touch.level});
@@ -139,6 +142,26 @@ TEST(Reactions, ATouchMovesTheThingTouched) {
     EXPECT_LT(offRest(), 1e-4f);
     game.Finish();
   }
+}
+
+// The burner's flame flickers of itself, and leaps higher under a finger, as a pinch begins.
+TEST(Reactions, TheBurnersFlameLeapsWhenTouched) {
+  Playtest game({.level = 166});
+  const Node* flame = InGameView("flame");
+  const auto tallest = [&](int frames) {
+    float most = 0;
+    for (int frame = 0; frame < frames; ++frame) {
+      game.StepFrame();
+      most = std::max(most, flame->LocalScale().y);
+    }
+    return most;
+  };
+  const float idle = tallest(60);
+  EXPECT_GT(idle, 1);
+  game.Run("down 0 FireScale");
+  EXPECT_GT(tallest(20), idle + 0.15f);
+  game.Run("up 0\n wait 1\n expect solved=0 wrong=0");
+  game.Finish();
 }
 
 // A drag locked until an earlier step stays where it is pressed and rocks, so the order shows.
