@@ -1,5 +1,7 @@
 // The levels that are won by a hold, several fingers, a pinch, a shake or turning the phone over.
 
+#include <fmt/core.h>
+
 #include "tests/levels/InGameView.h"
 #include "tests/levels/LevelCases.h"
 #include "tools/playtest/Playtest.h"
@@ -85,6 +87,75 @@ TEST(Level192, TheStuckMouseStaysStuckASecondAndThenTheKitchenStartsAgain) {
   EXPECT_LT(fresh->LocalPosition().x, 0);
   EXPECT_FLOAT_EQ(fresh->LocalScale().x, 1.8f);
   game.Run("wait 2\n expect wrong=1");
+}
+
+// Dragged anywhere, at either size, the canoe stays within the glass, and knocks against it; let
+// go, it settles back where it lay. Only a canoe small enough to leave may enter the neck.
+TEST(Level131, TheCanoeCannotBeDraggedOutOfTheBottle) {
+  Playtest game({.level = 131});
+  const Node* canoe = InGameView("canoScale");
+  const Vec2 home = canoe->LocalPosition();
+  const float rest = canoe->LocalAngle();
+  const Rect body = WorldRect(InGameView("body"));
+  const Rect neck = WorldRect(InGameView("neck"));
+  const Rect glass = WorldRect(InGameView("glass"));
+  for (const char* pinch : {"", "pinch canoScale 0.2\n wait 0.3"}) {
+    SCOPED_TRACE(pinch);
+    game.Run(pinch);
+    const bool small = *pinch != 0;
+    for (const char* away : {"+450,0", "+-450,0", "+0,-300", "+0,300", "+450,-300", "+450,300"}) {
+      SCOPED_TRACE(away);
+      // A quick flick, so that the knock is seen while the canoe still rocks from it.
+      game.Run(fmt::format("down 0 canoScale\n move 0 canoScale{} 0.05\n wait 0.03", away));
+      EXPECT_TRUE(Inside(WorldRect(canoe), glass));
+      if (!small) {
+        EXPECT_TRUE(Inside(WorldRect(canoe), body));
+      }
+      EXPECT_LE(WorldRect(canoe).max.x, neck.max.x);
+      EXPECT_NE(canoe->LocalAngle(), rest);
+      game.Run("up 0\n wait 0.8");
+      EXPECT_LT(glm::distance(canoe->LocalPosition(), home), 0.5f);
+    }
+  }
+  game.Run("down 0 canoScale\n move 0 canoScale+450,0 0.3\n wait 0.05");
+  EXPECT_GT(WorldRect(canoe).max.x, body.max.x);
+  game.Run("up 0\n wait 0.8\n expect solved=0 wrong=0");
+  game.Finish();
+}
+
+// Launched, it comes to rest on the water well inside the picture, even after a drag into the neck.
+TEST(Level131, TheLaunchedCanoeEndsWellInsideTheCard) {
+  Playtest game({.level = 131});
+  game.Run(
+      "pinch canoScale 0.2\n wait 0.3\n down 0 canoScale\n move 0 canoScale+450,0 0.3\n"
+      "tilt 0.64 -0.77 0\n up 0\n wait 2.2\n expect solved=1");
+  const float margin = 40 / 222.f;  // World units.
+  const Rect card = WorldRect(InLevel("card/backdrop")).Grown(Vec2(-margin));
+  EXPECT_TRUE(Inside(WorldRect(InGameView("picture")), card));
+  game.Finish();
+}
+
+// Home, the mouse steps into its doorway and vanishes there, never past the hole's right side.
+TEST(Level192, TheSlimMouseGoesIntoTheHoleAndNotPastIt) {
+  Playtest game({.level = 192});
+  game.Run("pinch mouseScale 0.2\n wait 0.3\n down 0 mouseScale\n move 0 hole+200,0 0.3");
+  const Rect hole = WorldRect(InGameView("hole"));
+  const Node* body = InGameView("body");
+  for (int step = 0; step < 8; ++step) {
+    SCOPED_TRACE(step);
+    game.Run("wait 0.1");
+    EXPECT_LE(WorldRect(body).max.x, hole.max.x);
+  }
+  EXPECT_TRUE(Inside(WorldRect(body), hole));
+  game.Run("up 0\n wait 0.5\n expect solved=1 wrong=0");
+  game.Finish();
+}
+
+// The basket of eggs, which every count starts from, is not hidden under the answer field.
+TEST(Level236, TheBasketStandsClearOfTheAnswerField) {
+  Playtest game({.level = 236});
+  EXPECT_GT(WorldRect(InGameView("basket")).min.y, WorldRect(InGameView("inputField")).max.y);
+  game.Finish();
 }
 
 TEST(Level228, ALorryAtExactlyTheLimitFits) {

@@ -19,3 +19,12 @@ inline Node* InGameView(std::string_view name) {
 inline Node* InLevel(std::string_view path) {
   return GameViewMgr::View()->currentLevel->node()->Find(path);
 }
+
+// Where the node's rectangle lies, scaled and turned, in world units.
+inline Rect WorldRect(const Node* node) { return node->LocalToWorld().Bounds(node->OwnRect()); }
+
+// Whether `inner` lies within `outer`, edges included.
+inline bool Inside(const Rect& inner, const Rect& outer) {
+  return glm::all(glm::greaterThanEqual(inner.min, outer.min)) &&
+         glm::all(glm::lessThanEqual(inner.max, outer.max));
+}

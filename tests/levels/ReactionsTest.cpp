@@ -3,6 +3,7 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <string>
 
 #include "engine/widgets/Image.h"
@@ -111,6 +112,57 @@ TEST(Reactions, ARunnerRocksWhereItIsTapped) {
     EXPECT_FLOAT_EQ(rig->LocalAngle(), rest);
     game.Finish();
   }
+}
+
+// What looks as if it could be handled answers the finger at once, tapped or dragged, and then
+// comes to rest where it was.
+TEST(Reactions, ATouchMovesTheThingTouched) {
+  struct Touch {
+    int level;
+    const char* node;
+    const char* touch;
+    const char* lift;
+  };
+  for (const Touch touch : {Touch{131, "rim", "tap rim\n wait 0.05", ""},
+                            Touch{166, "basket", "down 0 basket\n wait 0.1", "up 0"},
+                            Touch{166, "limp", "down 0 limp\n move 0 limp+80,0 0.05", "up 0"},
+                            Touch{171, "pack", "down 0 pack\n move 0 pack+0,-150 0.3", "up 0"}}) {
+    SCOPED_TRACE(touch.node);
+    Playtest game({.level = touch.level});
+    const Node* node = InGameView(touch.node);
+    const Affine rest = node->LocalToWorld();
+    const auto offRest = [&] {
+      const Affine now = node->LocalToWorld();
+      return glm::distance(now.origin, rest.origin) + glm::distance(now.xAxis, rest.xAxis) +
+             glm::distance(now.yAxis, rest.yAxis);
+    };
+    game.Run(touch.touch);
+    EXPECT_GT(offRest(), 1e-3f);
+    game.Run(touch.lift);
+    game.Run("wait 1\n expect solved=0 wrong=0");
+    EXPECT_LT(offRest(), 1e-4f);
+    game.Finish();
+  }
+}
+
+// The burner's flame flickers of itself, and leaps higher under a finger, as a pinch begins.
+TEST(Reactions, TheBurnersFlameLeapsWhenTouched) {
+  Playtest game({.level = 166});
+  const Node* flame = InGameView("flame");
+  const auto tallest = [&](int frames) {
+    float most = 0;
+    for (int frame = 0; frame < frames; ++frame) {
+      game.StepFrame();
+      most = std::max(most, flame->LocalScale().y);
+    }
+    return most;
+  };
+  const float idle = tallest(60);
+  EXPECT_GT(idle, 1);
+  game.Run("down 0 FireScale");
+  EXPECT_GT(tallest(20), idle + 0.15f);
+  game.Run("up 0\n wait 1\n expect solved=0 wrong=0");
+  game.Finish();
 }
 
 // A drag locked until an earlier step stays where it is pressed and rocks, so the order shows.
