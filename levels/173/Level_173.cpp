@@ -1,5 +1,6 @@
 #include "engine/animation/Animator.h"
 #include "engine/input/Input.h"
+#include "engine/widgets/effects/ParticleSystem.h"
 #include "levels/common/mechanisms/gestures/FingersLevel.h"
 
 // A bomb with a red wire and a green wire: a finger on a wire holds the snips, and lifting it cuts.
@@ -17,6 +18,8 @@ class Level_173 : public FingersLevel {
 
  private:
   Ref<Image> imgRed, imgGreen, imgBoom;
+  Ref<Node> flame;  // On the fuse.
+  Ref<ParticleSystem> smoke;
   Sprite spRed, spGreen, spBoom;
   std::vector<Ref<Animator>> wires;  // Red, green: the snips shown while held, and the cut.
 
@@ -33,6 +36,7 @@ class Level_173 : public FingersLevel {
     if (isEnd) return;
     PutOut(indexHold);
     imgBoom->sprite = spBoom;
+    flame->SetActive(false);
     isEnd = true;  // Gone off: nothing is judged until the level starts again.
   }
   void Succeed() override {
@@ -40,12 +44,14 @@ class Level_173 : public FingersLevel {
       wires[indexHold - 1]->Play("cut");
       PutOut(indexHold);
     }
+    flame->SetActive(false);
+    smoke->Play();
     After(1, [this] { RightAnswer(); });
   }
   void PutOut(int indexHold) {
     indexHold == 1 ? imgRed->sprite = spRed : imgGreen->sprite = spGreen;
   }
 
-  SCENE_FIELDS(imgRed, imgGreen, imgBoom, spRed, spGreen, spBoom, wires);
+  SCENE_FIELDS(imgRed, imgGreen, imgBoom, flame, smoke, spRed, spGreen, spBoom, wires);
 };
 REGISTER_COMPONENT(Level_173);

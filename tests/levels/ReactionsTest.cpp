@@ -207,6 +207,25 @@ TEST(Reactions, AThingTheWrongSizeStrainsAfterTheFingerAndSpringsBack) {
   }
 }
 
+// A hand held for a hold reaches a little towards the jar, and after the finger as it moves, but
+// never far; let go, it comes back to where it was, and moving it answered nothing.
+TEST(Reactions, AHeldHandReachesAfterTheFingerAndComesBack) {
+  Playtest game({.level = 193});
+  game.Run("wait 0.5");
+  const Node* hand = InGameView("hand1");
+  const Node* jar = InGameView("jar");
+  const Vec2 at = hand->Position();
+  game.Run("down 0 hand1\n wait 0.4");
+  EXPECT_LT(glm::distance(hand->Position(), jar->Position()), glm::distance(at, jar->Position()));
+  const float leaning = hand->Position().x;
+  game.Run("move 0 hand1+-400,300 0.4\n wait 0.3\n expect solved=0 wrong=0");
+  EXPECT_LT(hand->Position().x, leaning - 0.05f);
+  EXPECT_LT(glm::distance(hand->Position(), at), 0.12f + 0.15f + 0.07f);  // Lean, lead, bob.
+  game.Run("up 0\n wait 0.6");
+  EXPECT_LT(glm::distance(hand->Position(), at), 0.01f);
+  game.Finish();
+}
+
 // The match held to the wick before it is struck: the candle shrugs and the box's side flashes,
 // and nothing is answered. Once struck, the same move lights it, without the shrug.
 TEST(Reactions, AnUnlitMatchAtTheWickMakesTheCandleShrug) {

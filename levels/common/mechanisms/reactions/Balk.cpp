@@ -1,7 +1,7 @@
 #include "levels/common/mechanisms/reactions/Balk.h"
 
-#include "engine/widgets/Camera.h"
 #include "game/interaction/DragUI.h"
+#include "levels/common/mechanisms/reactions/Lead.h"
 
 REGISTER_COMPONENT(Balk);
 
@@ -10,8 +10,6 @@ namespace {
 constexpr float kSwingSeconds = 0.4f;
 constexpr int kSwingsPerSecond = 8;
 constexpr float kBackSeconds = 0.12f;
-
-Vec2 InWorld(Vec2 screen) { return Camera::Main()->ScreenToWorldPoint(screen); }
 
 }  // namespace
 
@@ -38,11 +36,11 @@ void Balk::OnPointer(const PointerEvent& event) {
       if (!straining_) break;
       back_.Complete();
       rest_ = Position();
-      pressed_ = InWorld(event.pressPosition);
-      StrainTowards(InWorld(event.position));
+      pressed_ = FingerInWorld(event.pressPosition);
+      StrainTowards(FingerInWorld(event.position));
       break;
     case PointerEventType::Drag:
-      if (straining_ && IsHeldBack()) StrainTowards(InWorld(event.position));
+      if (straining_ && IsHeldBack()) StrainTowards(FingerInWorld(event.position));
       break;
     default:  // EndDrag
       dragging_ = false;
@@ -62,13 +60,7 @@ bool Balk::IsHeldBack() const {
   return drag && !drag->isCanActive;
 }
 
-// However far the finger goes, the thing comes less than `lead` after it, and less the further.
-void Balk::StrainTowards(Vec2 finger) {
-  const Vec2 pull = finger - pressed_;
-  const float length = glm::length(pull);
-  if (length <= 0) return SetPosition(rest_);
-  SetPosition(rest_ + pull / length * (lead * length / (length + lead)));
-}
+void Balk::StrainTowards(Vec2 finger) { SetPosition(rest_ + OnLead(finger - pressed_, lead)); }
 
 void Balk::SpringBack() {
   straining_ = false;
