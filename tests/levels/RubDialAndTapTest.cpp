@@ -3,6 +3,7 @@
 #include <glm/geometric.hpp>
 
 #include "game/view/GameViewMgr.h"
+#include "tests/levels/InGameView.h"
 #include "tests/levels/LevelCases.h"
 #include "tools/playtest/Playtest.h"
 
@@ -106,6 +107,19 @@ constexpr LevelCase kCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(RubDialAndTap, LevelCases, testing::ValuesIn(kCases));
+
+// Beaten, the monster lies where it fell: neither a poke nor the knight's sword stands it up again.
+TEST(Level132, TheBeatenMonsterStaysDown) {
+  Playtest game({.level = 132});
+  std::string rub = "down 0 eraser\n";
+  for (int i = 0; i < 6; ++i)
+    rub += "move 0 card/healthBar-200,0 0.3\n move 0 card/healthBar+200,0 0.3\n";
+  game.Run(rub + "wait 0.8\n up 0");
+  const float fallen = InLevel("card/monster")->LocalAngle();
+  EXPECT_NEAR(fallen, 280, 1);  // Tipped onto its back.
+  game.Run("tap card/monster\n tap knight\n wait 0.3");
+  EXPECT_FLOAT_EQ(InLevel("card/monster")->LocalAngle(), fallen);
+}
 
 // Let go, the tissue goes back beside the print, never into the box: not when the finger that
 // pulled it out lets go after its flight, nor after a wipe.
