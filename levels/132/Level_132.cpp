@@ -1,3 +1,4 @@
+#include "engine/animation/Animator.h"
 #include "engine/widgets/effects/ParticleSystem.h"
 #include "game/level/Pointer.h"
 #include "levels/common/Level.h"
@@ -14,6 +15,11 @@ class Level_132 : public EndsOnWin<BaseLevel> {
     if (isDone) return;
     WrongAnswer();
     isChoiceEraser = false;
+  }
+
+  // A poke, or the knight's sword, only makes it giggle; beaten, it lies still.
+  void PokeMonster() {
+    if (!isDone) monster->node()->Get<Animator>()->Play("giggle");
   }
 
   // Once a frame, held or not, so that each stroke starts where the eraser was picked up.
@@ -47,6 +53,6 @@ class Level_132 : public EndsOnWin<BaseLevel> {
   void Update() override { ClearHP(); }
 
   SCENE_FIELDS(HP_Img, monster, monsterDieSpr, crumbs);
-  SCENE_METHODS(OnDragEraser, OnEndDrag, ClearHP);
+  SCENE_METHODS(OnDragEraser, OnEndDrag, ClearHP, PokeMonster);
 };
 REGISTER_COMPONENT(Level_132);

@@ -14,22 +14,12 @@
 // a tissue pulled out of the box wipes it away in three passes.
 class Level_134 : public EndsOnWin<BaseLevel> {
  public:
-  // The tissue's trigger has begun to touch the print.
+  // The tissue's trigger has begun to touch the print: a wipe is under way. What counts is how far
+  // it is rubbed across, in Wipe, so that one long stroke, back and forth, clears it as well as
+  // three short ones.
   void CheckAnswer() {
     if (!isDoneClean || amountClean >= kPasses) return;
-    ++amountClean;
-    gleam->EmitAt(cleanObj->Position(), 6);
-    const float left = 1 - float(amountClean) / kPasses;
-    if (amountClean < kPasses) {
-      FadeTo(left, kPassFade);
-      return;
-    }
-    cleanDrag->SetActiveDrag(false);
-    // Out of the way, so that the glass is seen coming clean.
-    tween::MoveLocal(cleanObj, posEnd->LocalPosition(), kCleanFade);
-    for (Image* smudge : smudges) tween::Fade(smudge, 0, kCleanFade);
-    tween::Fade(glass, 0, kCleanFade);
-    tween::Fade(shadow, 0, kCleanFade).Then([this] { RightAnswer(); });
+    gleam->EmitAt(cleanObj->Position(), 3);
   }
 
   // Bound to the press on the tissue: a finger holding it is not a bare finger.
@@ -43,22 +33,27 @@ class Level_134 : public EndsOnWin<BaseLevel> {
  private:
   static constexpr int kPasses = 3;
   static constexpr float kPulledOut = 0.5f;  // World units from the box at which the tissue is out.
-  static constexpr float kFlight = 1;        // Seconds of the tissue's flight to the print.
+  static constexpr float kFlight = 1;        // Seconds in which the pulled tissue opens out.
   static constexpr float kPassFade = 0.25f;
+  static constexpr float kCross = 240.f / 222;  // World units rubbed over the print for one pass.
+  static constexpr float kReach = 35.f / 222;   // Half the tissue's wiping face, in world units.
   static constexpr float kCleanFade = 0.5f;
 
   Ref<Image> cleanObj, glass, shadow;
   Ref<Node> box, posEnd;
+  Ref<Node> printArea;              // The print's trigger, over which the tissue wipes.
   Ref<Node> boxFront;               // Drawn over the tissue while it is in the box.
   std::vector<Ref<Image>> smudges;  // The prints that a bare finger leaves, shown one by one.
   Ref<ParticleSystem> gleam;
   Rub rub_{"glassPrint"};
   DragUI* cleanDrag = nullptr;
   bool isDoneClean = false;  // The tissue is out and ready to wipe.
-  bool isFlying = false;
+  bool isOpening = false;
   bool isHoldingCloth = false;
   bool isSmearedThisPress = false;
   int amountClean = 0;
+  float wiped = 0;  // World units rubbed over the print towards the next pass.
+  Vec2 lastTissue{0};
   size_t nextSmudge = 0;
 
   void Start() override {
@@ -67,25 +62,60 @@ class Level_134 : public EndsOnWin<BaseLevel> {
   }
 
   void Update() override {
-    if (!isDoneClean && !isFlying &&
+    if (!isDoneClean && !isOpening &&
         glm::distance(cleanObj->Position(), box->Position()) > kPulledOut)
       TakeOut();
+    Wipe();
     WatchBareFinger();
   }
 
-  // The finger that pulled it may still be down: the drag waits until the tissue has arrived.
+  // Out of the box it stays in the finger that pulled it and opens out; let go, it lies on the
+  // table by the box. It wipes once it has opened.
   void TakeOut() {
-    isFlying = true;
-    cleanDrag->SetActiveDrag(false);
+    isOpening = true;
     cleanObj->node()->SetSiblingIndex(boxFront->SiblingIndex());
-    tween::Scale(cleanObj, 1, kFlight);
-    tween::MoveLocal(cleanObj, posEnd->LocalPosition(), kFlight).Then([this] {
-      isFlying = false;
+    cleanDrag->posStart = posEnd->Position();
+    tween::Scale(cleanObj, 1, kFlight).Then([this] {
+      isOpening = false;
       isDoneClean = true;
-      cleanDrag->posStart = cleanObj->Position();  // Let go, it comes back here, not to the box.
-      cleanDrag->SetActiveDragNew(true);
+      lastTissue = cleanObj->Position();
       cleanObj->node()->Get<BoxCollider2D>()->SetEnabled(true);
     });
+  }
+
+  // Each stretch of kCross rubbed over the print is a pass; the print fades as it is rubbed, and
+  // each pass shows with a gleam and a step that settles.
+  void Wipe() {
+    if (!isDoneClean || amountClean >= kPasses) return;
+    const Vec2 at = cleanObj->Position();
+    const float moved = glm::distance(at, lastTissue);
+    lastTissue = at;
+    if (!OverPrint(at) || moved == 0) return;
+    wiped += moved;
+    if (wiped < kCross) {
+      SetFade(1 - (amountClean + wiped / kCross) / kPasses);
+      return;
+    }
+    wiped = 0;
+    ++amountClean;
+    gleam->EmitAt(at, 10);
+    if (amountClean < kPasses) {
+      SetFade(1 - float(amountClean) / kPasses);
+      tween::PunchScale(glass, Vec2(-0.06f), kPassFade, 4);
+      return;
+    }
+    cleanDrag->SetActiveDrag(false);
+    // Out of the way, so that the glass is seen coming clean.
+    tween::Move(cleanObj, posEnd->Position(), kCleanFade);
+    for (Image* smudge : smudges) tween::Fade(smudge, 0, kCleanFade);
+    tween::Fade(glass, 0, kCleanFade);
+    tween::Fade(shadow, 0, kCleanFade).Then([this] { RightAnswer(); });
+  }
+
+  bool OverPrint(Vec2 at) const {
+    const Rect area = printArea->LocalToWorld().Bounds(printArea->OwnRect());
+    return at.x > area.min.x - kReach && at.x < area.max.x + kReach && at.y > area.min.y - kReach &&
+           at.y < area.max.y + kReach;
   }
 
   void WatchBareFinger() {
@@ -118,17 +148,17 @@ class Level_134 : public EndsOnWin<BaseLevel> {
     tween::Fade(smudge, 1, kPassFade);
   }
 
-  void FadeTo(float alpha, float seconds) {
-    tween::Fade(glass, alpha, seconds);
-    tween::Fade(shadow, alpha, seconds);
+  void SetFade(float alpha) {
+    glass->color.a = alpha;
+    shadow->color.a = alpha;
   }
 
-  SCENE_FIELDS(cleanObj, glass, shadow, box, posEnd, boxFront, smudges, gleam);
+  SCENE_FIELDS(cleanObj, glass, shadow, box, posEnd, printArea, boxFront, smudges, gleam);
   SCENE_METHODS(CheckAnswer, HoldCloth, TapGlass);
 };
 REGISTER_COMPONENT(Level_134);
 
-// On the tissue: each time it begins to touch the print counts as one pass.
+// On the tissue: tells the level each time it begins to touch the print.
 class Level_134_Clean
     : public FinishContact<Level_134, &Level_134::CheckAnswer, "Finish", Counting::Each> {};
 REGISTER_COMPONENT(Level_134_Clean);

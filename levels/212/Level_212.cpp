@@ -13,7 +13,6 @@ class Level_212 : public HoldLevel {
   Ref<Image> imgDog1, imgDog2;  // The puppy, and its copy, which starts hidden under it.
   Sprite spDog;                 // Either puppy once it has a girl of its own.
   Ref<Node> objCoppy;           // The copy button.
-  Ref<Image> pressRing;
 
   void Start() override {
     HoldLevel::Start();
@@ -21,13 +20,9 @@ class Level_212 : public HoldLevel {
     objCoppy->SetActive(false);
   }
 
-  void ShowProgress(float share) override { pressRing->fillAmount = share; }
   // Once the button is up, holding the puppy again offers nothing new.
   bool MayHold() const override { return !objCoppy->ActiveSelf(); }
-  void HeldLongEnough() override {
-    ShowProgress(0);
-    objCoppy->SetActive(true);
-  }
+  void HeldLongEnough() override { objCoppy->SetActive(true); }
 
   void OnDogDown() { OnPointDown(); }
   void OnDogUp() { OnPointUp(); }
@@ -46,7 +41,7 @@ class Level_212 : public HoldLevel {
     });
   }
 
-  SCENE_FIELDS(imgDog1, imgDog2, spDog, objCoppy, pressRing);
+  SCENE_FIELDS(imgDog1, imgDog2, spDog, objCoppy);
   SCENE_METHODS(OnDogDown, OnDogUp, OnclickCoppy);
 };
 REGISTER_COMPONENT(Level_212);

@@ -10,20 +10,16 @@ class Level_214 : public HoldLevel {
 
   Ref<Image> imgSmartPhone;
   Sprite spSmartPhone;
-  Ref<Image> powerRing;  // Fills round the screen while the phone is held.
-
-  void ShowProgress(float share) override { powerRing->fillAmount = share; }
 
   void OnDogDown() { OnPointDown(); }
   void OnDogUp() { OnPointUp(); }
 
   void RightAnswer() override {
     imgSmartPhone->sprite = spSmartPhone;
-    powerRing->SetActive(false);
     HoldLevel::RightAnswer();
   }
 
-  SCENE_FIELDS(imgSmartPhone, spSmartPhone, powerRing);
+  SCENE_FIELDS(imgSmartPhone, spSmartPhone);
   SCENE_METHODS(OnDogDown, OnDogUp);
 };
 REGISTER_COMPONENT(Level_214);

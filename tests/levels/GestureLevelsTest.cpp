@@ -78,6 +78,29 @@ constexpr LevelCase kCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Gestures, LevelCases, testing::ValuesIn(kCases));
 
+// The thing to hold answers a press from its first frames, not only once the time is up: it gives
+// under the finger and its ring shows; a tap too short to count still rocks it.
+TEST(HoldLevels, APressShowsAtOnceAndATapRocks) {
+  struct Held {
+    int level;
+    const char* thing;
+  };
+  for (const Held held :
+       {Held{205, "switch"}, Held{212, "card/dogs/puppy"}, Held{214, "card/phone"}}) {
+    SCOPED_TRACE(held.level);
+    Playtest game({.level = held.level});
+    const Node* thing = InLevel(held.thing);
+    const Node* ring = thing->Find("ring");
+    game.Run(fmt::format("down 0 {}\n wait 0.1", held.thing));
+    EXPECT_LT(thing->LocalScale().y, 0.95f);
+    EXPECT_TRUE(ring->ActiveSelf());
+    game.Run("up 0\n wait 0.1");
+    EXPECT_FALSE(ring->ActiveSelf());
+    EXPECT_GT(std::abs(thing->LocalAngle()), 1);
+    game.Run("expect solved=0 wrong=0");
+  }
+}
+
 TEST(Level192, TheStuckMouseStaysStuckASecondAndThenTheKitchenStartsAgain) {
   Playtest game({.level = 192});
   game.Run("down 0 mouseScale\n move 0 hole 0.3\n up 0\n wait 0.8\n expect wrong=1");

@@ -3,6 +3,7 @@
 #include <glm/geometric.hpp>
 
 #include "game/view/GameViewMgr.h"
+#include "tests/levels/InGameView.h"
 #include "tests/levels/LevelCases.h"
 #include "tools/playtest/Playtest.h"
 
@@ -45,18 +46,26 @@ constexpr LevelCase kCases[] = {
      "solved=0 wrong=2"},
     {"ATapOnThePrintIsWrong", 134, "tap card/print", "solved=0 wrong=1"},
     {"TwoWipesLeaveThePrint", 134,
-     "drag tissue tissue+0,-160 0.4\n wait 1.5\n down 0 tissue\n move 0 card/print+220,0 0.5\n"
-     "move 0 card/print-220,0 0.5\n up 0",
+     "drag tissue tissue+0,-160 0.4\n wait 1.5\n down 0 tissue\n move 0 card/print-220,0 0.4\n"
+     "move 0 card/print+220,0 0.5\n move 0 card/print-220,0 0.5\n up 0",
      "solved=0 wrong=0"},
     // The finger that pulled the tissue out is holding it, not rubbing bare, when it wipes on.
     {"HeldThroughItsFlightTheTissueWipesOn", 134,
      "down 0 tissue\n move 0 tissue+0,-160 0.4\n wait 1.3\n move 0 card/print+220,0 0.5\n"
      "move 0 card/print-220,0 0.5\n move 0 card/print+220,0 0.5\n up 0",
      "solved=1 wrong=0"},
+    // Rubbed to and fro without ever leaving the print, the tissue wipes it all the same.
+    {"OneLongScrubOverThePrintClearsIt", 134,
+     "drag tissue tissue+0,-160 0.4\n wait 1.5\n down 0 tissue\n move 0 card/print 0.4\n"
+     "move 0 card/print+80,0 0.2\n move 0 card/print-80,0 0.3\n move 0 card/print+80,0 0.3\n"
+     "move 0 card/print-80,0 0.3\n move 0 card/print+80,0 0.3\n move 0 card/print-80,0 0.3\n"
+     "wait 1\n expect solved=1\n up 0",
+     "solved=1 wrong=0"},
     // In the half second in which the print fades, before the win, a tap smears nothing.
     {"ATapAsThePrintFadesIsNoSmear", 134,
-     "drag tissue tissue+0,-160 0.4\n wait 1.5\n down 0 tissue\n move 0 card/print+220,0 0.5\n"
-     "move 0 card/print-220,0 0.5\n move 0 card/print+220,0 0.5\n up 0\n tap card/print",
+     "drag tissue tissue+0,-160 0.4\n wait 1.5\n down 0 tissue\n move 0 card/print-220,0 0.4\n"
+     "move 0 card/print+220,0 0.5\n move 0 card/print-220,0 0.5\n move 0 card/print+220,0 0.5\n"
+     "up 0\n tap card/print",
      "solved=1 wrong=0"},
     {"StickIsCoveredByTheLolly", 39, "tap woodIce", "solved=0 wrong=1"},
     {"OneCurtainCountsOnce", 64,
@@ -107,19 +116,36 @@ constexpr LevelCase kCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(RubDialAndTap, LevelCases, testing::ValuesIn(kCases));
 
-// Let go, the tissue goes back beside the print, never into the box: not when the finger that
-// pulled it out lets go after its flight, nor after a wipe.
-TEST(Level134, TheTissueComesBackBesideThePrint) {
+// Beaten, the monster lies where it fell: neither a poke nor the knight's sword stands it up again.
+TEST(Level132, TheBeatenMonsterStaysDown) {
+  Playtest game({.level = 132});
+  std::string rub = "down 0 eraser\n";
+  for (int i = 0; i < 6; ++i)
+    rub += "move 0 card/healthBar-200,0 0.3\n move 0 card/healthBar+200,0 0.3\n";
+  game.Run(rub + "wait 0.8\n up 0");
+  const float fallen = InLevel("card/monster")->LocalAngle();
+  EXPECT_NEAR(fallen, 280, 1);  // Tipped onto its back.
+  game.Run("tap card/monster\n tap knight\n wait 0.3");
+  EXPECT_FLOAT_EQ(InLevel("card/monster")->LocalAngle(), fallen);
+}
+
+// Pulled out, the tissue stays in the finger, with no lag; let go, it lies on the table by the box,
+// never back in it: not when the finger that pulled it out lets go, nor after a wipe.
+TEST(Level134, TheTissueFollowsTheFingerAndRestsByTheBox) {
   Playtest game({.level = 134});
   Node* level = GameViewMgr::View()->currentLevel->node();
   const Node* tissue = level->Find("tissue");
-  const Vec2 beside = level->Find("card/posEnd")->Position();
+  const Vec2 rest = level->Find("card/posEnd")->Position();
   constexpr float kNear = 0.05f;  // World units.
 
-  game.Run("down 0 tissue\n move 0 tissue+0,-160 0.4\n wait 1.3\n up 0\n wait 0.2");
-  EXPECT_LT(glm::distance(tissue->Position(), beside), kNear) << "after its flight";
+  game.Run("down 0 tissue\n move 0 tissue+0,-160 0.4\n move 0 tissue+0,-100 0.1");
+  const Vec2 pulled = tissue->Position();
+  game.Run("move 0 card/print-250,0 0.2");
+  EXPECT_GT(glm::distance(tissue->Position(), pulled), 0.3f) << "held as it opens out";
+  game.Run("wait 1.3\n up 0\n wait 0.2");
+  EXPECT_LT(glm::distance(tissue->Position(), rest), kNear) << "once out";
   game.Run("drag tissue card/print+220,0 0.5\n wait 0.2");
-  EXPECT_LT(glm::distance(tissue->Position(), beside), kNear) << "after a wipe";
+  EXPECT_LT(glm::distance(tissue->Position(), rest), kNear) << "after a wipe";
 }
 
 }  // namespace
