@@ -3,6 +3,7 @@
 
 #include "engine/base/Random.h"
 #include "levels/217/Level_217_Ground.h"
+#include "levels/common/Level.h"
 #include "levels/common/mechanisms/EndsOnWin.h"
 #include "levels/common/mechanisms/drags/Arrival.h"
 
