@@ -1,12 +1,15 @@
+#include "engine/animation/Animator.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Physics2D.h"
 #include "levels/common/Level.h"
 #include "levels/common/mechanisms/EndsOnWin.h"
+#include "levels/common/mechanisms/drags/Floor.h"
 
 // The storeroom is full, but there is a cellar under each rug: a crate fits down the hatch.
 class Level_129 : public EndsOnWin<BaseLevel> {
  public:
-  // After each pull of a rug: pulled well away, it shows its hatch, which takes a crate.
+  // After each pull of a rug: pulled well away, or off the most of its hatch, it shows the hatch,
+  // which then takes a crate wherever the rug is left.
   void CheckDis() {
     Uncover(tf1, v1, box1);
     Uncover(tf2, v2, box2);
@@ -22,19 +25,29 @@ class Level_129 : public EndsOnWin<BaseLevel> {
     tf7->SetPosition(v7);
   }
 
-  // A crate has gone down: the man smiles and flops down to rest.
+  // A rug let go: it lies down on the floor rather than hang on the wallpaper.
+  void LayRug(int which) {
+    CheckDis();
+    FallToFloor(which == 1 ? tf1.Pointer() : tf2.Pointer(), kFloor);
+  }
+
+  // A crate has gone down: the man smiles and jumps for joy.
   void PlayerSmile() {
     for (Node* moved : {tf1.Pointer(), tf2.Pointer(), tf4.Pointer(), tf5.Pointer(), tf6.Pointer(),
                         tf7.Pointer()}) {
       moved->Get<Image>()->raycastTarget = false;
     }
     imgPlayer->sprite = spPlayerSmile;
-    tween::Rotate(imgPlayer, kRestDegrees, 1).Then([this] { RightAnswer(); });
+    manAnim->Play("cheer");
+    tween::Value(this, 0, 1, kCheerSeconds, [](float) {}).Then([this] { RightAnswer(); });
   }
 
  private:
-  static constexpr float kUncover = 1;       // World units a rug must go from its place.
-  static constexpr float kRestDegrees = 90;  // Lying back.
+  static constexpr float kUncover = 1;          // World units a rug must go from its place.
+  static constexpr float kShown = 0.5f;         // Of a hatch, bared, that opens it however near.
+  static constexpr float kCheerSeconds = 0.8f;  // His first jumps, before the popup.
+  // The boards between the wall and the foot of the card, for a rug's middle.
+  static constexpr Floor kFloor{.left = -245, .right = 245, .bottom = -425, .top = -175};
 
   void Start() override {
     EndsOnWin::Start();
@@ -46,8 +59,20 @@ class Level_129 : public EndsOnWin<BaseLevel> {
     v7 = tf7->Position();
   }
 
+  // How much of the hatch the rug still lies over, from 0 to 1. The two share the card's units.
+  static float Covered(const Node* rug, const Node* hatch) {
+    const Vec2 a = rug->LocalPosition(), b = hatch->LocalPosition();
+    const Vec2 ra = rug->Size() / 2.0f, rb = hatch->Size() / 2.0f;
+    const float w = std::min(a.x + ra.x, b.x + rb.x) - std::max(a.x - ra.x, b.x - rb.x);
+    const float h = std::min(a.y + ra.y, b.y + rb.y) - std::max(a.y - ra.y, b.y - rb.y);
+    if (w <= 0 || h <= 0) return 0;
+    return w * h / (4 * rb.x * rb.y);
+  }
+
   void Uncover(Node* rug, Vec2 start, Collider2D* hatch) {
-    if (glm::distance(rug->Position(), start) <= kUncover) return;
+    if (hatch->Enabled()) return;
+    const bool away = glm::distance(rug->Position(), start) > kUncover;
+    if (!away && Covered(rug, hatch->node()) > 1 - kShown) return;
     hatch->SetEnabled(true);
     rug->Get<Image>()->raycastTarget = false;
     rug->SetParent(node());  // Out of the card, so that it is drawn wherever it was left.
@@ -57,11 +82,12 @@ class Level_129 : public EndsOnWin<BaseLevel> {
   Ref<BoxCollider2D> box1, box2;  // The hatches under them.
   Ref<Node> tf4, tf5, tf6, tf7;   // The crates.
   Ref<Image> imgPlayer;           // The removal man.
+  Ref<Animator> manAnim;          // His cheer.
   Sprite spPlayerSmile;
   Vec2 v1{0}, v2{0}, v4{0}, v5{0}, v6{0}, v7{0};  // Their places in the world at the start.
 
-  SCENE_FIELDS(tf1, tf2, box1, box2, tf4, tf5, tf6, tf7, imgPlayer, spPlayerSmile);
-  SCENE_METHODS(CheckDis);
+  SCENE_FIELDS(tf1, tf2, box1, box2, tf4, tf5, tf6, tf7, imgPlayer, manAnim, spPlayerSmile);
+  SCENE_METHODS(CheckDis, LayRug);
 };
 REGISTER_COMPONENT(Level_129);
 

@@ -1,5 +1,7 @@
 #include <algorithm>
 
+#include "engine/animation/Animator.h"
+#include "engine/motion/Tween.h"
 #include "engine/widgets/Text.h"
 #include "levels/common/Level.h"
 #include "levels/common/mechanisms/EndsOnWin.h"
@@ -45,17 +47,25 @@ class Level_150 : public EndsOnWin<BaseLevel> {
   void UseHint() override { StartRoutine(ShowWay()); }
 
   bool IsLocked() const { return isHinting || isEnd; }
+  // The penguin hops onto a tile just put on the path; tapped ahead, it goes on from where it is.
+  void StepTo(const Node* cell) {
+    tween::Kill(penguin);
+    tween::Move(penguin, cell->Position() + standing, kHopSeconds);
+    penguinAnim->Play("hop");
+  }
   void HideTutorial() { tabTut->SetActive(false); }
 
   int currentIDCell = 0;
 
  private:
   static constexpr float kStepSeconds = 0.3f;
+  static constexpr float kHopSeconds = 0.3f;
 
   void Start() override {
     EndsOnWin::Start();
     for (size_t i = 0; i < cells.size(); ++i) cells[i]->Init(this, int(i));
     currentIDCell = 0;
+    standing = penguin->Position() - cells[0]->Position();
   }
 
   Routine ShowWay() {
@@ -72,9 +82,12 @@ class Level_150 : public EndsOnWin<BaseLevel> {
   std::vector<Ref<Level_150_Cell>> cells;  // The last is the fish's.
   std::vector<int> idAnswers;              // The safe way, in order.
   Ref<Node> tabTut;
+  Ref<Node> penguin;
+  Ref<Animator> penguinAnim;
+  Vec2 standing{0};  // From the middle of the tile that it stands on, in the world.
   bool isHinting = false;
 
-  SCENE_FIELDS(cells, idAnswers, tabTut);
+  SCENE_FIELDS(cells, idAnswers, tabTut, penguin, penguinAnim);
   SCENE_METHODS(CheckAnswer);
 };
 REGISTER_COMPONENT(Level_150);
@@ -105,6 +118,7 @@ void Level_150_Cell::ActiveCell(bool activeNow) {
     return controller->WrongAnswer();
   }
   JoinPath();
+  controller->StepTo(node());
   controller->currentIDCell = ID;
   controller->CheckAnswer();
 }

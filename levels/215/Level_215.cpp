@@ -1,3 +1,4 @@
+#include "engine/animation/Animator.h"
 #include "levels/common/Level.h"
 #include "levels/common/mechanisms/EndsOnWin.h"
 #include "levels/common/mechanisms/drags/Arrival.h"
@@ -11,6 +12,8 @@ class Level_215 : public EndsOnWin<BaseLevel> {
   Ref<Node> posEat;              // The cat's mouth.
   Ref<DragUI> dragUI1;           // The dog.
   Ref<DragUI> dragUI2, dragUI3;  // The fish and the milk, whose pictures start deaf to touches.
+  Ref<Node> fishPeek, milkPeek;  // Over the dog where the dinner shows, until the dog has gone.
+  Ref<Animator> cat;
   bool isDone1 = false, isDone2 = false;
 
   void Start() override {
@@ -21,6 +24,8 @@ class Level_215 : public EndsOnWin<BaseLevel> {
   Routine PullDogAway() {
     co_await Until([this] { return dragUI1->node()->LocalPosition().y <= kGoneY; });
     dragUI1->SetActiveDrag(false);
+    fishPeek->SetActive(false);
+    milkPeek->SetActive(false);
     for (DragUI* item : {&*dragUI2, &*dragUI3}) item->node()->Get<Image>()->raycastTarget = true;
     tween::MoveLocalY(dragUI1, kOutY, 1);
   }
@@ -34,9 +39,10 @@ class Level_215 : public EndsOnWin<BaseLevel> {
     if (!Arrives(isFed, Within(item, posEat, kReach))) return;
     item->SetActiveDrag(false);
     item->node()->SetActive(false);
-    if (isOtherFed) RightAnswer();
+    if (isOtherFed) return RightAnswer();
+    cat->Play("eat");  // The first half of the dinner: it licks its lips and waits for more.
   }
 
-  SCENE_FIELDS(posEat, dragUI1, dragUI2, dragUI3);
+  SCENE_FIELDS(posEat, dragUI1, dragUI2, dragUI3, fishPeek, milkPeek, cat);
 };
 REGISTER_COMPONENT(Level_215);

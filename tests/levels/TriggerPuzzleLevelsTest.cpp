@@ -33,6 +33,10 @@ constexpr LevelCase kCases[] = {
     // A coconut brought over the cup and let go before any further move pours all the same.
     {"ACoconutLetGoOverTheCupPours", 109,
      "down 0 coconut\n move 0 card/cup 0\n wait 0.1\n up 0\n wait 2", "solved=1 wrong=0"},
+    // A rug pulled only just off its hatch bares it all the same, and a crate goes down.
+    {"AHatchBaredByAShortPullTakesACrate", 129,
+     "drag card/rug1 card/rug1+0,170\n wait 1\n drag crate4 card/hatch1\n wait 1.5",
+     "solved=1 wrong=0"},
     // A lamp let go short of its socket stays out, and the dog still springs back.
     {"ALampLetGoShortOfItsSocketStaysOut", 183,
      "drag lamp posRedLight+0,-70\n wait 0.2\n drag dog endPoint", "solved=0 wrong=0"},
