@@ -141,11 +141,15 @@ void GameView01::OnHandleCompleteLevel() {
 
 void GameView01::ShowHand(const SceneObject* rectTransform) { PointAt(rectTransform->Position()); }
 
-// At the foot of the counter, under its number, which the hand hangs below and leaves readable.
+// On the counter's lower rim, under its number: the fingertip touches the counter, so that the
+// hand plainly points at it rather than at the question below, and the number stays readable.
 void GameView01::SuggestHint() {
+  constexpr float kRimShare = 0.3f;  // Of the counter's height, up from its foot.
   const Node* counter = m_HitText->node()->Parent();
-  const float foot = counter->LocalToWorld().Point(counter->OwnRect().min).y;
-  PointAt({m_HitText->Position().x, foot});
+  const Rect rect = counter->OwnRect();
+  const float foot = counter->LocalToWorld().Point(rect.min).y;
+  const float top = counter->LocalToWorld().Point(rect.max).y;
+  PointAt({m_HitText->Position().x, foot + (top - foot) * kRimShare});
 }
 
 void GameView01::PointAt(Vec2 world) {
