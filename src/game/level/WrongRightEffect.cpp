@@ -41,11 +41,13 @@ Vec2 WrongRightEffect::TakePoint() {
 
 void WrongRightEffect::Right() {
   const GameView01* view = GameViewMgr::View();
+  const bool placed = nextAt_.has_value();
   const Vec2 point = TakePoint();
   const Vec2 left = view->BoundLeft->Position(), top = view->BoundTop->Position();
   const Rect card{{left.x, view->BoundBottom->Position().y},
                   {view->BoundRight->Position().x, top.y}};
   const float half = rightEffect->LocalToWorld().Direction({rightEffect->size.y / 2, 0}).x;
   const std::vector<Rect> labels = Labels();
-  rightEffect->EmitAt(ClearOfLabels(card.Contains(point) ? point : Vec2(0), half, labels, card));
+  rightEffect->EmitAt(
+      ClearOfLabels(placed || card.Contains(point) ? point : Vec2(0), half, labels, card));
 }

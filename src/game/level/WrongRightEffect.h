@@ -11,7 +11,8 @@ class WrongRightEffect : public Component {
 
   void Awake() override;
   void Wrong();
-  // In the middle of the screen if the finger is off the card, and never over a text.
+  // In the middle of the screen if the finger is off the card, and never over a text. A point given
+  // by NextAt is moved onto the card instead.
   void Right();
 
   // Shows the next mark, right or wrong, at this point of the world rather than at the finger: for
