@@ -1,3 +1,4 @@
+#include "game/level/WrongRightEffect.h"
 #include "levels/common/Level.h"
 #include "levels/common/mechanisms/EndsOnWin.h"
 #include "levels/common/mechanisms/words/QuestionWord.h"
@@ -26,6 +27,15 @@ class Level_200 : public EndsOnWin<BaseLevel> {
     Text* sentence = copy.Question->node()->Find("sentence")->Get<Text>();
     sentence->text = Localization::Get(KeyQuestion());
     copy.Answer->node()->Get<QuestionWord>()->CutFrom(sentence);
+  }
+
+  // The tick shows at the doubled word, just below it on the card, rather than in the middle.
+  void RightAnswer() override {
+    for (const LocalizeAnswer& copy : _QuestionTexts) {
+      if (copy.Question->ActiveSelf())
+        WrongRightEffect::Instance()->NextAt(copy.Answer->Position());
+    }
+    EndsOnWin::RightAnswer();
   }
 
   SCENE_FIELDS(_QuestionTexts);

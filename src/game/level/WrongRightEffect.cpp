@@ -30,16 +30,24 @@ void WrongRightEffect::Awake() { FirstInstance<WrongRightEffect>::Offer(this); }
 
 void WrongRightEffect::Wrong() {
   ++wrongCount_;
-  wrongEffect->EmitAt(PointerInWorld());
+  wrongEffect->EmitAt(TakePoint());
+}
+
+Vec2 WrongRightEffect::TakePoint() {
+  const Vec2 point = nextAt_.value_or(PointerInWorld());
+  nextAt_.reset();
+  return point;
 }
 
 void WrongRightEffect::Right() {
   const GameView01* view = GameViewMgr::View();
-  const Vec2 point = PointerInWorld();
+  const bool placed = nextAt_.has_value();
+  const Vec2 point = TakePoint();
   const Vec2 left = view->BoundLeft->Position(), top = view->BoundTop->Position();
   const Rect card{{left.x, view->BoundBottom->Position().y},
                   {view->BoundRight->Position().x, top.y}};
   const float half = rightEffect->LocalToWorld().Direction({rightEffect->size.y / 2, 0}).x;
   const std::vector<Rect> labels = Labels();
-  rightEffect->EmitAt(ClearOfLabels(card.Contains(point) ? point : Vec2(0), half, labels, card));
+  rightEffect->EmitAt(
+      ClearOfLabels(placed || card.Contains(point) ? point : Vec2(0), half, labels, card));
 }
