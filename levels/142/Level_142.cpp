@@ -3,9 +3,10 @@
 
 // A fox in the henhouse flees from a bang: the balloon on the fence bursts at the third tap.
 class Level_142 : public EndsOnWin<BaseLevel> {
-  static constexpr int kBurstAt = 3;      // Taps.
-  static constexpr float kSwell = 0.18f;  // Of the balloon's scale, for each tap before it bursts.
-  static constexpr float kBangScale = 1.5f;
+  static constexpr int kBurstAt = 3;     // Taps.
+  static constexpr float kSwell = 0.3f;  // Of the balloon's scale, for each tap before it bursts.
+  static constexpr float kBangScale = 1.1f;  // Small enough to leave the hens in sight.
+  static constexpr float kBangSeconds = 0.5f;
 
   Ref<Image> imgBoom;  // The balloon, and then the bang.
   Sprite spBoom;
@@ -23,7 +24,7 @@ class Level_142 : public EndsOnWin<BaseLevel> {
     swell_.Kill();
     imgBoom->sprite = spBoom;
     imgBoom->SetLocalScale(kBangScale);
-    After(1, [this] { Flee(); });
+    After(kBangSeconds, [this] { Flee(); });
   }
 
   // The sleepy dog: no help at all until the fox has gone.
@@ -46,9 +47,11 @@ class Level_142 : public EndsOnWin<BaseLevel> {
     swell_ = tween::Scale(imgBoom, 1 + kSwell * countBoom, 0.25f).SetEase(Ease::OutBack);
   }
 
+  // The fox hides head first, its tail out towards the gate; it turns round to run out that way.
   void Flee() {
     imgBoom->node()->SetActive(false);
     isDoneBoom = true;
+    thief->SetLocalScale(Vec2(1));
     tween::Move(thief, rightDoor->Position(), 0.7f).Unscaled().Then([this] {
       thief->node()->SetActive(false);
       RightAnswer();
