@@ -30,7 +30,8 @@ void WrongRightEffect::Awake() { FirstInstance<WrongRightEffect>::Offer(this); }
 
 void WrongRightEffect::Wrong() {
   ++wrongCount_;
-  wrongEffect->EmitAt(PointerInWorld());
+  wrongEffect->EmitAt(nextWrongAt_.value_or(PointerInWorld()));
+  nextWrongAt_.reset();
 }
 
 void WrongRightEffect::Right() {
