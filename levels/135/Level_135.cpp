@@ -18,7 +18,8 @@ class Level_135_Object : public Component {
 };
 
 // Four presents lie along the hills, and the pouch has room for five. The fifth is in the toy
-// machine at the end, bought with three taps on its coin once the four are in.
+// machine at the end, bought with three taps on its coin (or three pushes of it into the slot)
+// once the four are in.
 class Level_135 : public JumpingLevel {
  public:
   void Update() override {
@@ -31,17 +32,32 @@ class Level_135 : public JumpingLevel {
   void BtnNotMoveLeft() { Stop(isMoveLeft); }
   void BtnNotMoveRight() { Stop(isMoveRight); }
 
-  // A present into the pouch, shown in the row of slots.
+  // A present into the pouch, shown in its row of pockets.
   void CheckDoneLevel() override {
     if (isEnd || numObjectPass >= int(lsGifts.size())) return;
-    lsGifts[numObjectPass++]->sprite = spGift;
+    Image* pocket = lsGifts[numObjectPass++];
+    pocket->sprite = spGift;
+    tween::PunchScale(pocket, Vec2(0.25f), 0.35f, 4);
     if (numObjectPass == kPresents) RightAnswer();
   }
 
+  // Once the four are in, each tap pushes the coin into its slot, turns the knob a third of the
+  // way round and lights one of the three dots; the third lets the capsule out.
   void GetCoin() {
-    if (numObjectPass < kPresents - 1 || ++countOnclick != kTapsToBuy) return;
+    if (numObjectPass < kPresents - 1 || countOnclick >= kTapsToBuy) return;
+    coinDots[countOnclick]->color = kDotLit;
+    tween::PunchScale(coinDots[countOnclick], Vec2(0.5f), 0.3f, 4);
+    ++countOnclick;
+    coin->Get<Animator>()->Play("feed");
+    tween::RotateBy(knob, -360.f / kTapsToBuy, 0.3f).SetEase(Ease::OutBack);
+    if (countOnclick != kTapsToBuy) return;
     anim->Play("crank");
     tween::MoveLocalX(giftPlayer, kCapsuleOut, 0.5f).Then([this] { CheckDoneLevel(); });
+  }
+
+  // The coin pushed into the slot by a drag counts as a tap; it glides home either way.
+  void DropCoin() {
+    if (Distance(coin, coinSlot) < kSlotReach) GetCoin();
   }
 
   void RestartLevel() override {
@@ -53,6 +69,8 @@ class Level_135 : public JumpingLevel {
   static constexpr int kPresents = 5, kTapsToBuy = 3;
   static constexpr float kScrollSpeed = 2;    // World units a second.
   static constexpr float kCapsuleOut = -125;  // In the machine, where the capsule comes to rest.
+  static constexpr float kSlotReach = 0.4f;   // World units from the slot.
+  static constexpr Color kDotLit{1, 0.788f, 0.2f, 1};  // Sun.
 
   // The map moves under the kangaroo, the other way from its run, and stops at either end.
   void Scroll(float direction) {
@@ -76,7 +94,8 @@ class Level_135 : public JumpingLevel {
     if (!isPlayerDie) anim->Play(isRun ? "run" : "idle");
   }
 
-  Ref<Node> mapObj, imgPlayer, giftPlayer;
+  Ref<Node> mapObj, imgPlayer, giftPlayer, coin, coinSlot, knob;
+  std::vector<Ref<Image>> coinDots;
   Ref<Node> mapEnd;  // As far as the map scrolls: the machine stands by the kangaroo.
   Ref<Animator> anim;
   std::vector<Ref<Image>> lsGifts;
@@ -86,8 +105,9 @@ class Level_135 : public JumpingLevel {
   bool isMoveLeft = false, isMoveRight = false;
   int countOnclick = 0;
 
-  SCENE_FIELDS(mapObj, imgPlayer, giftPlayer, mapEnd, anim, lsGifts, spGift, numObjectPass);
-  SCENE_METHODS(BtnLeft, BtnRight, BtnNotMoveLeft, BtnNotMoveRight, GetCoin);
+  SCENE_FIELDS(mapObj, imgPlayer, giftPlayer, coin, coinSlot, knob, coinDots, mapEnd, anim, lsGifts,
+               spGift, numObjectPass);
+  SCENE_METHODS(BtnLeft, BtnRight, BtnNotMoveLeft, BtnNotMoveRight, GetCoin, DropCoin);
 };
 
 void Level_135_Player::Play() {

@@ -1,7 +1,7 @@
 #include "engine/animation/Animator.h"
 #include "levels/common/mechanisms/stories/PenaltyLevel.h"
 
-// The dog in goal catches every shot, and the kicker's loose boot flies off with it. Given the
+// The dog in goal catches every shot, and the kicker's loose boot slips off his foot. Given the
 // boot first, the dog sits chewing it, and the ball goes into the corner.
 class Level_196 : public PenaltyLevel {
   static constexpr float kMouthReach = 0.25f;  // World units.
@@ -20,8 +20,18 @@ class Level_196 : public PenaltyLevel {
     ShowAtNativeSize(imgDefense, spDefense);
     SeatOn(tfShue, toPosCenter);
     dragShue->SetActiveDrag(false);
-    imgDefense->node()->Get<Animator>()->Play("chew");
+    Dog()->Play("chew");
   }
+
+  // The dog sniffs after the boot while it is carried about, and goes back to guarding if it is
+  // taken home again.
+  void LiftBoot() {
+    if (!isShoeTaken) Dog()->Play("sniff");
+  }
+  void DropBoot() {
+    if (!isShoeTaken) Dog()->Play("ready");
+  }
+  Animator* Dog() { return imgDefense->node()->Get<Animator>(); }
 
   void OnclickShoot() {
     if (!TakeKick()) return;
@@ -36,6 +46,6 @@ class Level_196 : public PenaltyLevel {
 
   SCENE_FIELDS(toPosLeft, toPosCenter, tfShue, objShue, imgPlayer, imgDefense, spPlayer, spDefense,
                dragShue);
-  SCENE_METHODS(OnclickShoot);
+  SCENE_METHODS(OnclickShoot, LiftBoot, DropBoot);
 };
 REGISTER_COMPONENT(Level_196);

@@ -220,6 +220,29 @@ TEST(MiniGames, TheCoinSellsTheFifthPresentOnlyAfterFourAndOnTheThirdTap) {
   EXPECT_NE(capsule->LocalPosition().x, inside);
 }
 
+// Once the four are in, a drag that pushes the coin into its slot counts as a tap, and lights a
+// dot; a coin dropped anywhere else counts for nothing and goes home.
+TEST(MiniGames, TheCoinPushedIntoTheSlotCountsAsATap) {
+  Playtest game({.level = 135});
+  InLevel("card/mapObj")->SetLocalX(InLevel("card/mapEnd")->LocalPosition().x);
+  for (const char* gift : {"gift1", "gift2", "gift3", "gift4"}) {
+    InLevel(fmt::format("card/mapObj/{}/present", gift))
+        ->SetPosition(InLevel("card/kangaroo")->Position());
+    game.Run("wait 0.1");
+  }
+  const auto lit = [] {
+    int count = 0;
+    for (const Node* dot : InLevel("card/mapObj/machine/coinDots")->Children())
+      count += dot->Get<Image>()->color.a == 1;
+    return count;
+  };
+  game.Run("drag coin kangaroo\n wait 0.5");
+  EXPECT_EQ(lit(), 0);
+  game.Run("drag coin coinSlot+0,20\n wait 0.5\n drag coin coinSlot\n wait 0.5");
+  EXPECT_EQ(lit(), 2);
+  game.Run("tap coin\n wait 1.6\n expect solved=1 wrong=0");
+}
+
 TEST(MiniGames, LettingGoOfTheGateDoesNotSeatABoyWhoIsCaught) {
   Playtest game({.level = 99});
   game.Run("down 0 gateObj\n wait 4.8\n up 0");

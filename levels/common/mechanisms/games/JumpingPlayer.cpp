@@ -2,6 +2,7 @@
 
 #include "engine/input/Input.h"
 #include "engine/physics/Collider2D.h"
+#include "game/level/WrongRightEffect.h"
 
 void JumpingLevel::Start() {
   EndsOnWin<BaseLevel>::Start();
@@ -36,6 +37,8 @@ void JumpingPlayer::OnTriggerEnter2D(Collider2D* other) {
   if (isDie || !controller || controller->IsWon()) return;
   const std::string& tag = other->node()->tag;
   if (tag == "Objects") {
+    // On the runner, where it crashed, however it was steered.
+    WrongRightEffect::Instance()->NextAt(node()->Position());
     controller->WrongAnswer();
     isDie = true;
     controller->PlayerDie();

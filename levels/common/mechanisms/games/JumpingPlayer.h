@@ -8,8 +8,8 @@
 // player's node carries a JumpingPlayer (or a class of the level's own derived from it) with a
 // Rigidbody2D and a solid collider:
 //   - Jump, from a button or the Space key: one jump until the player lands on "Ground" again;
-//   - a trigger tagged "Objects" is a crash: a wrong answer, the player frozen in mid-air, and the
-//     scene's `restatPanel` shown, whose button calls RestartLevel;
+//   - a trigger tagged "Objects" is a crash: a wrong answer, its mark on the player, the player
+//     frozen in mid-air, and the scene's `restatPanel` shown, whose button calls RestartLevel;
 //   - a trigger tagged "Finish" is a gift: it is taken away, and the level's CheckDoneLevel counts
 //   it.
 // Once the level is won, nothing more hurts the player and nothing more is counted.
