@@ -5,6 +5,7 @@
 class Level_126 : public FightLevel {
   static constexpr float kReach = 0.5f;  // World units.
   static constexpr float kAnswerSeconds = 0.5f;
+  static constexpr float kFlightSeconds = 0.4f;  // Of the huge kid's snowball, as its clip has it.
   inline static const Color kSoaked{1, 0, 0, 1};
 
   Ref<Image> smallMan_Img, bigMan_Img;
@@ -41,12 +42,15 @@ class Level_126 : public FightLevel {
     kid->node()->Get<Animator>()->Play("throw");
   }
 
-  // The huge kid's snowball, which leaves the small one white... red from head to toe.
+  // The huge kid's snowball, which leaves the small one white... red from head to toe, once it
+  // has flown across to him.
   void BigOneAnswers() {
     Throw(bigMan_Img, bigMan_Fight);
     Pose(smallMan_Img, smallMan_Idle);
-    smallMan_Img->color = kSoaked;
-    smallMan_Img->node()->Get<Animator>()->Play("hit");
+    Then(kFlightSeconds, [this] {
+      smallMan_Img->color = kSoaked;
+      smallMan_Img->node()->Get<Animator>()->Play("hit");
+    });
   }
 
   SCENE_FIELDS(smallMan_Img, bigMan_Img, smallMan_Idle, smallMan_Fight, bigMan_Fight,
