@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <functional>
 
+#include "engine/draw/Screenshot.h"
 #include "tools/bench/Measures.h"
 #include "tools/bench/Table.h"
 #include "tools/bench/game/LevelTour.h"
@@ -23,23 +24,26 @@ std::string Slowest(const Samples& milliseconds) {
   levels.resize(std::min(levels.size(), kSlowestNamed));
   std::string text;
   for (const auto& [figure, level] : levels) {
-    text += fmt::format("{}Level_{} {:.2f}", text.empty() ? "slowest: " : ", ", level, figure);
+    text += fmt::format("{}Level_{} {:.2f}", text.empty() ? "" : ", ", level, figure);
   }
   return text;
 }
 
-// The milliseconds of each frame's step and draw list.
+// The milliseconds of each frame's step, draw list and painting, the popup after the win included.
+// Painting, in a game without a window, is rasterising what the frame shows that is not yet cached.
 Samples FramesOfWalkthrough(int level, const std::string& language) {
   Samples frames;
   const auto afterFrame = [&](Engine& engine, double stepSeconds) {
     const Stopwatch drawing;
-    engine.Draw();
+    Screenshot::WarmUp(engine.Draw());
     frames.push_back(stepSeconds * 1000 + drawing.Milliseconds());
   };
   Playtest game(
       {.level = level, .language = language, .screen = kBenchScreen, .afterFrame = afterFrame});
   frames.clear();  // Those were the launch and the level's start, which have their own rows.
   game.Run(WalkthroughOf(level), fmt::format("the walkthrough of Level_{}", level));
+  // A walkthrough may end before the popup, which opens a second after the win.
+  game.Run("wait 1.5");
   return frames;
 }
 
@@ -52,24 +56,26 @@ void BenchLevelStarts(int runs, const std::string& language) {
     for (double& start : byLevel) start = tour.StartNext();
     return byLevel;
   });
-  Table::PrintRow("starting a level, median", Median(starts), 16, "ms",
+  Table::PrintRow("starting a level, median", Median(starts), 6, "ms",
                   fmt::format("{} levels", starts.size()));
-  Table::PrintRow("starting a level, worst", std::ranges::max(starts), 50, "ms", Slowest(starts));
+  Table::PrintRow("starting a level, worst", std::ranges::max(starts), 16.7, "ms",
+                  "slowest: " + Slowest(starts));
 }
 
 void BenchFrames(int runs, const std::string& language) {
-  // The percentile of each level, then that of all frames.
+  // Each level's worst frame, then the percentile of all frames.
   const Samples figures = MediansOfRuns(runs, [&] {
-    Samples percentiles, all;
+    Samples worst, all;
     for (const int level : LevelNumbers()) {
       const Samples frames = FramesOfWalkthrough(level, language);
-      percentiles.push_back(Percentile(frames, 0.99));
+      worst.push_back(std::ranges::max(frames));
       all.insert(all.end(), frames.begin(), frames.end());
     }
-    percentiles.push_back(Percentile(all, 0.99));
-    return percentiles;
+    worst.push_back(Percentile(all, 0.999));
+    return worst;
   });
-  Table::PrintRow("a frame's own work, 99th percentile", figures.back(), 1, "ms", Slowest(figures));
+  Table::PrintRow("a frame's own work, 99.9th percentile", figures.back(), 2, "ms",
+                  "worst frames: " + Slowest(figures));
 }
 
 void BenchMemoryGrowth(const std::string& language) {
