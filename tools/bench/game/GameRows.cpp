@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "engine/draw/Screenshot.h"
+#include "engine/draw/raster/SizeWatch.h"
 #include "tools/bench/Measures.h"
 #include "tools/bench/Table.h"
 #include "tools/bench/game/LevelTour.h"
@@ -30,12 +31,14 @@ std::string Slowest(const Samples& milliseconds) {
 }
 
 // The milliseconds of each frame's step, draw list and painting, the popup after the win included.
-// Painting, in a game without a window, is rasterising what the frame shows that is not yet cached.
+// Painting, in a game without a window, is rasterising what the frame shows that is not yet cached,
+// with tweened sizes drawn from a few as the window draws them.
 Samples FramesOfWalkthrough(int level, const std::string& language) {
   Samples frames;
+  SizeWatch sizes;
   const auto afterFrame = [&](Engine& engine, double stepSeconds) {
     const Stopwatch drawing;
-    Screenshot::WarmUp(engine.Draw());
+    Screenshot::WarmUp(engine.Draw(), &sizes);
     frames.push_back(stepSeconds * 1000 + drawing.Milliseconds());
   };
   Playtest game(
