@@ -89,8 +89,10 @@ TEST(PackTest, BuildsTheTreeAndTheTables) {
           "pack/sun.svg", "pack/hooter.svg", "Levels/Level_901.yaml", "Levels/Level_950.yaml",
           "Levels/Level_901/scene.yaml", "Levels/Level_901/asleep.svg",
           "Levels/Level_901/pack/hooter.svg", "Levels/Level_950/scene.yaml",
-          "Levels/Level_950/asleep.svg", "Levels/Level_950/pack/hooter.svg"));
+          "Levels/Level_950/asleep.svg", "Levels/Level_950/pack/hooter.svg", "PictureSizes.txt"));
   EXPECT_THAT(project.Output("pack/hooter.svg"), HasSubstr("<g id='owl'/>"));
+  EXPECT_THAT(project.Output("PictureSizes.txt"),
+              testing::ContainsRegex("\npack/hooter\\.svg [0-9]+ 8 8\n"));
   EXPECT_THAT(project.Output("LevelCfg.json"),
               HasSubstr(R"("ID": "2", "NAME_LEVEL": "Level_950")"));
   for (const char* key :

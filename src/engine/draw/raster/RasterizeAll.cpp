@@ -9,8 +9,6 @@
 #include <optional>
 #include <thread>
 
-#include "engine/resources/Picture.h"
-
 namespace {
 
 // More rarely pays: a level's first frame seldom brings more pictures than this many threads share.
@@ -56,7 +54,6 @@ std::vector<Raster> RasterizeAll(std::span<const Artwork* const> arts) {
   std::vector<std::optional<Raster>> rasters(arts.size());
   for (size_t i = 0; i < arts.size(); ++i) {
     if (!arts[i]->picture) continue;
-    arts[i]->picture->NativeSize();  // Parsed here, so that a worker only draws.
     rasters[i].emplace(arts[i]->width, arts[i]->height);
   }
 
