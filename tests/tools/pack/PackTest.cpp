@@ -82,8 +82,14 @@ class Project {
 TEST(PackTest, BuildsTheTreeAndTheTables) {
   Project project;
   ASSERT_THAT(project.Faults(), IsEmpty());
+  // Each scene has its parsed form beside it.
+  std::vector<std::string> files = project.OutputFiles(), forms;
+  for (const std::string& file : files) {
+    if (file.ends_with(".yaml")) forms.push_back(file + ".parsed");
+  }
+  for (const std::string& form : forms) EXPECT_EQ(std::erase(files, form), 1) << form;
   EXPECT_THAT(
-      project.OutputFiles(),
+      files,
       testing::UnorderedElementsAre(
           "LanguageCfg.json", "LevelCfg.json", "common/stage.yaml", "pieces/outward.yaml",
           "pack/sun.svg", "pack/hooter.svg", "Levels/Level_901.yaml", "Levels/Level_950.yaml",

@@ -58,6 +58,7 @@ PackResult Pack(const PackOptions& options) {
   AddPackPictures(options.picturePack, code, tree, faults);
   AddLevelResources(levels, tree);
   tree.Add("LanguageCfg.json", {"resources/texts", texts.Json()});
+  AddParsedForms(tree);
   tree.WriteTo(options.outputDir);
 
   const TempFolder dataFolder;
