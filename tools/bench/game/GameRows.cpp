@@ -8,6 +8,7 @@
 
 #include "engine/draw/Screenshot.h"
 #include "engine/draw/raster/SizeWatch.h"
+#include "engine/host/HeadlessHost.h"
 #include "tools/bench/Measures.h"
 #include "tools/bench/Table.h"
 #include "tools/bench/game/LevelTour.h"
@@ -17,15 +18,18 @@ namespace {
 
 constexpr size_t kSlowestNamed = 3;
 
-// Names the levels with the largest of `milliseconds`, which has a figure for each level.
-std::string Slowest(const Samples& milliseconds) {
-  std::vector<std::pair<double, int>> levels;
-  for (const int level : LevelNumbers()) levels.emplace_back(milliseconds.at(levels.size()), level);
+// Names the levels with the largest of `milliseconds`, which has a figure for each level, and says
+// what `where` gives of each.
+std::string Slowest(const Samples& milliseconds,
+                    const std::function<std::string(size_t)>& where = nullptr) {
+  std::vector<std::pair<double, size_t>> levels;
+  for (size_t i = 0; i < LevelNumbers().size(); ++i) levels.emplace_back(milliseconds.at(i), i);
   std::ranges::sort(levels, std::greater());
   levels.resize(std::min(levels.size(), kSlowestNamed));
   std::string text;
-  for (const auto& [figure, level] : levels) {
-    text += fmt::format("{}Level_{} {:.2f}", text.empty() ? "" : ", ", level, figure);
+  for (const auto& [figure, i] : levels) {
+    text += fmt::format("{}Level_{} {:.2f}{}", text.empty() ? "" : ", ", LevelNumbers()[i], figure,
+                        where ? where(i) : "");
   }
   return text;
 }
@@ -66,19 +70,25 @@ void BenchLevelStarts(int runs, const std::string& language) {
 }
 
 void BenchFrames(int runs, const std::string& language) {
-  // Each level's worst frame, then the percentile of all frames.
+  // Each level's worst frame, the seconds into its walkthrough when that came, and then the
+  // percentile of all frames.
   const Samples figures = MediansOfRuns(runs, [&] {
-    Samples worst, all;
+    Samples worst, when, all;
     for (const int level : LevelNumbers()) {
       const Samples frames = FramesOfWalkthrough(level, language);
-      worst.push_back(std::ranges::max(frames));
+      const auto slowest = std::ranges::max_element(frames);
+      worst.push_back(*slowest);
+      when.push_back((slowest - frames.begin() + 1) * HeadlessHost::kFrameSeconds);
       all.insert(all.end(), frames.begin(), frames.end());
     }
+    worst.insert(worst.end(), when.begin(), when.end());
     worst.push_back(Percentile(all, 0.999));
     return worst;
   });
+  const size_t levels = LevelNumbers().size();
+  const auto when = [&](size_t i) { return fmt::format(" at {:.2f} s", figures.at(levels + i)); };
   Table::PrintRow("a frame's own work, 99.9th percentile", figures.back(), 2, "ms",
-                  "worst frames: " + Slowest(figures));
+                  "worst frames: " + Slowest(figures, when));
 }
 
 void BenchMemoryGrowth(const std::string& language) {
