@@ -7,6 +7,7 @@
 #include "engine/base/Owned.h"
 #include "engine/draw/raster/CairoCanvas.h"
 #include "engine/draw/raster/Compose.h"
+#include "engine/draw/raster/SizeWatch.h"
 
 namespace Screenshot {
 namespace {
@@ -32,8 +33,9 @@ Bitmap Render(const DrawList& frame) {
   return Compose(MarksOf(frame, size), size).ToBitmap();
 }
 
-void WarmUp(const DrawList& frame) {
-  const std::vector<PixelMark> marks = MarksOf(frame, PixelSize(frame));
+void WarmUp(const DrawList& frame, SizeWatch* watch) {
+  if (watch) watch->BeginList();
+  const std::vector<PixelMark> marks = MarksOf(frame, PixelSize(frame), watch);
   PrepareRasters(marks);
   for (const Artwork* art : ArtworksOf(marks)) RasterOf(*art);
 }

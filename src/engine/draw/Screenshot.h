@@ -6,12 +6,15 @@
 
 #include "engine/draw/DrawList.h"
 
+class SizeWatch;
+
 // A frame drawn without a window, one pixel for each screen pixel.
 namespace Screenshot {
 
 Bitmap Render(const DrawList& frame);
-// Rasterises the pictures and texts that Render would need, without composing them.
-void WarmUp(const DrawList& frame);
+// Rasterises the pictures and texts that Render would need, without composing them. With a watch
+// kept from frame to frame, what is changing size is drawn from a few sizes, as a window does.
+void WarmUp(const DrawList& frame, SizeWatch* watch = nullptr);
 // The bytes of a PNG file.
 std::string EncodePng(const Bitmap& bitmap);
 // Nothing when the bytes are not a PNG file.

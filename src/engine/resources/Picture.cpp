@@ -60,18 +60,24 @@ struct Documents {
 
 }  // namespace
 
+// Parsed outside the lock, so that threads that draw other pictures meanwhile parse theirs too.
 std::shared_ptr<const Picture::Document> Picture::Parsed() const {
   auto& documents = RunState<Documents>();
+  {
+    const std::lock_guard lock(documents.lock);
+    if (documents.kept.Contains(id_)) return documents.kept.Get(id_, 1, [] { return nullptr; });
+    if (broken_) return std::make_shared<Document>();
+  }
+  auto document = std::make_shared<Document>();
+  GError* error = nullptr;
+  document->handle.reset(Parse(source_, &error));
   const std::lock_guard lock(documents.lock);
-  return documents.kept.Get(id_, 1, [this] {
-    auto document = std::make_shared<Document>();
-    if (broken_) return document;
-    GError* error = nullptr;
-    document->handle.reset(Parse(source_, &error));
-    broken_ = !document->handle;
-    if (broken_) Report(source_, error);
-    return document;
-  });
+  if (!document->handle) {
+    broken_ ? g_clear_error(&error) : Report(source_, error);
+    broken_ = true;
+  }
+  // Another thread may have parsed it meanwhile: then its document is the one kept.
+  return documents.kept.Get(id_, 1, [&] { return std::move(document); });
 }
 
 bool Picture::IsBroken() const {
@@ -85,6 +91,10 @@ void Picture::Break() const {
 }
 
 Vec2 Picture::NativeSize() const {
+  {
+    const std::lock_guard lock(RunState<Documents>().lock);
+    if (nativeSize_) return *nativeSize_;
+  }
   const auto document = Parsed();
   const std::lock_guard lock(RunState<Documents>().lock);
   if (!nativeSize_) nativeSize_ = StatedSize(document->handle.get());

@@ -10,8 +10,9 @@
 
 struct PictureSource {
   std::string name;
-  std::string file;  // It may include files at or below its own folder.
-  std::string text;  // The SVG itself, when there is no file.
+  std::string file;                // It may include files at or below its own folder.
+  std::string text;                // The SVG itself, when there is no file.
+  std::optional<Vec2> nativeSize;  // What it states, when that is known without parsing it.
 };
 
 // The SVG document behind a Sprite, parsed when first needed. One that cannot be parsed logs an
@@ -19,7 +20,8 @@ struct PictureSource {
 // at the same time.
 class Picture {
  public:
-  explicit Picture(PictureSource source) : source_(std::move(source)) {}
+  explicit Picture(PictureSource source)
+      : source_(std::move(source)), nativeSize_(source_.nativeSize) {}
 
   const PictureSource& Source() const { return source_; }
   uint64_t Id() const { return id_; }

@@ -5,6 +5,7 @@
 #include "engine/base/RunState.h"
 #include "engine/resources/Picture.h"
 #include "engine/resources/Resources.h"
+#include "engine/resources/StatedSizes.h"
 
 namespace {
 
@@ -21,7 +22,9 @@ Sprite Sprite::Load(std::string_view path) {
   if (found == pictures.end()) {
     const auto file = Resources::Locate(path, ".svg");
     if (!file) return {};
-    found = pictures.emplace(path, Picture({.name = std::string(path), .file = *file})).first;
+    Picture picture(
+        {.name = std::string(path), .file = *file, .nativeSize = StatedSizes::Of(*file)});
+    found = pictures.emplace(path, std::move(picture)).first;
   }
   return Sprite(&found->second);
 }

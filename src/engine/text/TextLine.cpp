@@ -3,8 +3,10 @@
 #include <pango/pangocairo.h>
 
 #include <algorithm>
+#include <mutex>
 
 #include "engine/base/Owned.h"
+#include "engine/base/RunState.h"
 #include "engine/text/Fonts.h"
 
 namespace {
@@ -13,14 +15,26 @@ constexpr float kUnitsPerEm = Fonts::kShapingSize * PANGO_SCALE;
 
 // Glyphs are filled as outlines, since Cairo's glyph images sit on whole pixels, which spaces small
 // text unevenly. Taking the outlines unscaled spares it a font instance for every size.
-void FillGlyphs(CairoCanvas& canvas, PangoFont* font, PangoGlyphString glyphs, int left) {
+// Texts are drawn on several threads at once, and Pango's fonts are not to be used by two at a
+// time. Only the tracing of outlines waits for it; their filling, the costly part, does not.
+struct GlyphTracing {
+  std::mutex lock;
+};
+
+Owned<cairo_path_t, cairo_path_destroy> Outlines(PangoFont* font, PangoGlyphString glyphs,
+                                                 int left) {
+  const std::lock_guard lock(RunState<GlyphTracing>().lock);
   // Cairo drops glyphs that lie far outside their surface, so they are traced on a boundless one.
   const Owned<cairo_surface_t, cairo_surface_destroy> boundless(
       cairo_recording_surface_create(CAIRO_CONTENT_ALPHA, nullptr));
   const Owned<cairo_t, cairo_destroy> tracer(cairo_create(boundless.get()));
   cairo_move_to(tracer.get(), pango_units_to_double(left), 0);
   pango_cairo_glyph_string_path(tracer.get(), font, &glyphs);
-  const Owned<cairo_path_t, cairo_path_destroy> outlines(cairo_copy_path(tracer.get()));
+  return Owned<cairo_path_t, cairo_path_destroy>(cairo_copy_path(tracer.get()));
+}
+
+void FillGlyphs(CairoCanvas& canvas, PangoFont* font, PangoGlyphString glyphs, int left) {
+  const auto outlines = Outlines(font, glyphs, left);
   cairo_append_path(canvas, outlines.get());
   cairo_fill(canvas);
 }

@@ -18,10 +18,13 @@ TEST_F(RasterizeAllTest, SideBySideDrawsWhatOneByOneDoes) {
   std::vector<Artwork> arts;
   for (int shade = 0; shade < 12; ++shade)
     arts.push_back(Artwork::OfPicture(*Circle(shade).Data(), Vec2(40 + shade)));
-  // One picture at a second size, a text, and a broken picture among them.
+  // One picture at a second size, texts, which are drawn side by side too, and a broken picture.
   arts.push_back(Artwork::OfPicture(*Circle(3).Data(), Vec2(90)));
-  const auto text = TextLayout::Of("Owl", {});
-  arts.push_back(Artwork::OfText(static_cast<const ShapedText&>(*text), Vec2(2)));
+  std::vector<std::shared_ptr<const TextLayout>> texts;
+  for (const char* word : {"Owl", "Hen", "Wren", "Kite"}) {
+    texts.push_back(TextLayout::Of(word, {}));
+    arts.push_back(Artwork::OfText(static_cast<const ShapedText&>(*texts.back()), Vec2(2)));
+  }
   arts.push_back(Artwork::OfPicture(*Sprite::FromSvg("torn", "<svg").Data(), Vec2(30)));
 
   std::vector<const Artwork*> pointers;

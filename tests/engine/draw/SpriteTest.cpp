@@ -1,3 +1,4 @@
+#include "engine/resources/StatedSizes.h"
 #include "tests/engine/draw/DrawTest.h"
 
 namespace {
@@ -24,6 +25,18 @@ TEST_F(SpriteTest, LoadsByPathAndKnowsItsSize) {
   EXPECT_EQ(Sprite::Load("pack/boxed").Path(), "pack/boxed");
   EXPECT_EQ(Sprite::Load("stated"), Sprite::Load("stated"));
   EXPECT_FALSE(Sprite::Load("missing"));
+}
+
+// The table is trusted only for a file of the length that it was measured at.
+TEST_F(SpriteTest, TheSizeTableStandsInForParsingUntilAPictureChanges) {
+  const std::string svg = "<svg xmlns='http://www.w3.org/2000/svg' width='300' height='150'/>";
+  WriteResource("kept.svg", svg);
+  WriteResource("edited.svg", svg);
+  WriteResource(std::string(StatedSizes::kFile),
+                StatedSizes::Format({{"kept.svg", {svg.size(), {40, 20}}},
+                                     {"edited.svg", {svg.size() + 1, {40, 20}}}}));
+  EXPECT_EQ(Sprite::Load("kept").NativeSize(), Vec2(40, 20));
+  EXPECT_EQ(Sprite::Load("edited").NativeSize(), Vec2(300, 150));
 }
 
 TEST_F(SpriteTest, APictureCanIncludeAnother) {

@@ -82,15 +82,23 @@ class Project {
 TEST(PackTest, BuildsTheTreeAndTheTables) {
   Project project;
   ASSERT_THAT(project.Faults(), IsEmpty());
+  // Each scene has its parsed form beside it.
+  std::vector<std::string> files = project.OutputFiles(), forms;
+  for (const std::string& file : files) {
+    if (file.ends_with(".yaml")) forms.push_back(file + ".parsed");
+  }
+  for (const std::string& form : forms) EXPECT_EQ(std::erase(files, form), 1) << form;
   EXPECT_THAT(
-      project.OutputFiles(),
+      files,
       testing::UnorderedElementsAre(
           "LanguageCfg.json", "LevelCfg.json", "common/stage.yaml", "pieces/outward.yaml",
           "pack/sun.svg", "pack/hooter.svg", "Levels/Level_901.yaml", "Levels/Level_950.yaml",
           "Levels/Level_901/scene.yaml", "Levels/Level_901/asleep.svg",
           "Levels/Level_901/pack/hooter.svg", "Levels/Level_950/scene.yaml",
-          "Levels/Level_950/asleep.svg", "Levels/Level_950/pack/hooter.svg"));
+          "Levels/Level_950/asleep.svg", "Levels/Level_950/pack/hooter.svg", "PictureSizes.txt"));
   EXPECT_THAT(project.Output("pack/hooter.svg"), HasSubstr("<g id='owl'/>"));
+  EXPECT_THAT(project.Output("PictureSizes.txt"),
+              testing::ContainsRegex("\npack/hooter\\.svg [0-9]+ 8 8\n"));
   EXPECT_THAT(project.Output("LevelCfg.json"),
               HasSubstr(R"("ID": "2", "NAME_LEVEL": "Level_950")"));
   for (const char* key :

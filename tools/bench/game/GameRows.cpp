@@ -6,6 +6,9 @@
 #include <algorithm>
 #include <functional>
 
+#include "engine/draw/Screenshot.h"
+#include "engine/draw/raster/SizeWatch.h"
+#include "engine/host/HeadlessHost.h"
 #include "tools/bench/Measures.h"
 #include "tools/bench/Table.h"
 #include "tools/bench/game/LevelTour.h"
@@ -15,31 +18,39 @@ namespace {
 
 constexpr size_t kSlowestNamed = 3;
 
-// Names the levels with the largest of `milliseconds`, which has a figure for each level.
-std::string Slowest(const Samples& milliseconds) {
-  std::vector<std::pair<double, int>> levels;
-  for (const int level : LevelNumbers()) levels.emplace_back(milliseconds.at(levels.size()), level);
+// Names the levels with the largest of `milliseconds`, which has a figure for each level, and says
+// what `where` gives of each.
+std::string Slowest(const Samples& milliseconds,
+                    const std::function<std::string(size_t)>& where = nullptr) {
+  std::vector<std::pair<double, size_t>> levels;
+  for (size_t i = 0; i < LevelNumbers().size(); ++i) levels.emplace_back(milliseconds.at(i), i);
   std::ranges::sort(levels, std::greater());
   levels.resize(std::min(levels.size(), kSlowestNamed));
   std::string text;
-  for (const auto& [figure, level] : levels) {
-    text += fmt::format("{}Level_{} {:.2f}", text.empty() ? "slowest: " : ", ", level, figure);
+  for (const auto& [figure, i] : levels) {
+    text += fmt::format("{}Level_{} {:.2f}{}", text.empty() ? "" : ", ", LevelNumbers()[i], figure,
+                        where ? where(i) : "");
   }
   return text;
 }
 
-// The milliseconds of each frame's step and draw list.
+// The milliseconds of each frame's step, draw list and painting, the popup after the win included.
+// Painting, in a game without a window, is rasterising what the frame shows that is not yet cached,
+// with tweened sizes drawn from a few as the window draws them.
 Samples FramesOfWalkthrough(int level, const std::string& language) {
   Samples frames;
+  SizeWatch sizes;
   const auto afterFrame = [&](Engine& engine, double stepSeconds) {
     const Stopwatch drawing;
-    engine.Draw();
+    Screenshot::WarmUp(engine.Draw(), &sizes);
     frames.push_back(stepSeconds * 1000 + drawing.Milliseconds());
   };
   Playtest game(
       {.level = level, .language = language, .screen = kBenchScreen, .afterFrame = afterFrame});
   frames.clear();  // Those were the launch and the level's start, which have their own rows.
   game.Run(WalkthroughOf(level), fmt::format("the walkthrough of Level_{}", level));
+  // A walkthrough may end before the popup, which opens a second after the win.
+  game.Run("wait 1.5");
   return frames;
 }
 
@@ -52,24 +63,32 @@ void BenchLevelStarts(int runs, const std::string& language) {
     for (double& start : byLevel) start = tour.StartNext();
     return byLevel;
   });
-  Table::PrintRow("starting a level, median", Median(starts), 16, "ms",
+  Table::PrintRow("starting a level, median", Median(starts), 6, "ms",
                   fmt::format("{} levels", starts.size()));
-  Table::PrintRow("starting a level, worst", std::ranges::max(starts), 50, "ms", Slowest(starts));
+  Table::PrintRow("starting a level, worst", std::ranges::max(starts), 16.7, "ms",
+                  "slowest: " + Slowest(starts));
 }
 
 void BenchFrames(int runs, const std::string& language) {
-  // The percentile of each level, then that of all frames.
+  // Each level's worst frame, the seconds into its walkthrough when that came, and then the
+  // percentile of all frames.
   const Samples figures = MediansOfRuns(runs, [&] {
-    Samples percentiles, all;
+    Samples worst, when, all;
     for (const int level : LevelNumbers()) {
       const Samples frames = FramesOfWalkthrough(level, language);
-      percentiles.push_back(Percentile(frames, 0.99));
+      const auto slowest = std::ranges::max_element(frames);
+      worst.push_back(*slowest);
+      when.push_back((slowest - frames.begin() + 1) * HeadlessHost::kFrameSeconds);
       all.insert(all.end(), frames.begin(), frames.end());
     }
-    percentiles.push_back(Percentile(all, 0.99));
-    return percentiles;
+    worst.insert(worst.end(), when.begin(), when.end());
+    worst.push_back(Percentile(all, 0.999));
+    return worst;
   });
-  Table::PrintRow("a frame's own work, 99th percentile", figures.back(), 1, "ms", Slowest(figures));
+  const size_t levels = LevelNumbers().size();
+  const auto when = [&](size_t i) { return fmt::format(" at {:.2f} s", figures.at(levels + i)); };
+  Table::PrintRow("a frame's own work, 99.9th percentile", figures.back(), 2, "ms",
+                  "worst frames: " + Slowest(figures, when));
 }
 
 void BenchMemoryGrowth(const std::string& language) {

@@ -2,6 +2,7 @@
 
 #include "engine/Engine.h"
 #include "engine/host/HeadlessHost.h"
+#include "engine/resources/StatedSizes.h"
 #include "engine/storage/TempFolder.h"
 #include "tools/pack/packer/Levels.h"
 #include "tools/pack/packer/Pictures.h"
@@ -57,6 +58,7 @@ PackResult Pack(const PackOptions& options) {
   AddPackPictures(options.picturePack, code, tree, faults);
   AddLevelResources(levels, tree);
   tree.Add("LanguageCfg.json", {"resources/texts", texts.Json()});
+  AddParsedForms(tree);
   tree.WriteTo(options.outputDir);
 
   const TempFolder dataFolder;
@@ -65,6 +67,9 @@ PackResult Pack(const PackOptions& options) {
   const Engine engine(host);
   CheckPictures(tree, faults);
   CheckScenes(tree, levels, texts, faults);
+  // Measured in the tree as written, which the first writing left without an old table.
+  tree.Add(std::string(StatedSizes::kFile), {"the pictures' stated sizes", StatedSizesOf(tree)});
+  tree.WriteTo(options.outputDir);
 
   PackResult result{faults.All(), sources.Inputs()};
   result.inputs.push_back(options.picturePack);

@@ -6,6 +6,7 @@
 
 #include "engine/base/Debug.h"
 #include "engine/resources/Sprite.h"
+#include "engine/resources/StatedSizes.h"
 #include "engine/templates/UnknownName.h"
 #include "tools/pack/packer/PicturePack.h"
 
@@ -96,4 +97,14 @@ void CheckPictures(const ResourceTree& tree, Faults& faults) {
     Sprite::Load(path.substr(0, path.rfind('.'))).NativeSize();
     CheckIncludes(path, file, tree, faults);
   }
+}
+
+std::string StatedSizesOf(const ResourceTree& tree) {
+  StatedSizes::Table table;
+  for (const auto& [path, file] : tree.All()) {
+    if (!path.ends_with(".svg")) continue;
+    const Vec2 size = Sprite::Load(path.substr(0, path.rfind('.'))).NativeSize();
+    table.emplace(path, StatedSizes::Entry{file.contents.size(), size});
+  }
+  return StatedSizes::Format(table);
 }

@@ -11,3 +11,7 @@ void AddPackPictures(const std::string& packFile, const std::vector<const Source
 
 // Has the running engine read each of the project's own pictures.
 void CheckPictures(const ResourceTree& tree, Faults& faults);
+
+// What each picture of the tree, the pack's included, states as its size, in the form of the
+// resource StatedSizes::kFile.
+std::string StatedSizesOf(const ResourceTree& tree);

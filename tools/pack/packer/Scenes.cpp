@@ -2,6 +2,7 @@
 
 #include "engine/templates/Template.h"
 #include "engine/templates/Yaml.h"
+#include "engine/templates/loading/ParsedForm.h"
 
 namespace {
 
@@ -57,4 +58,18 @@ void CheckScenes(const ResourceTree& tree, const std::vector<Level>& levels, con
     attempt([&] { CheckScene(path, tree, texts); });
   }
   for (const Level& level : levels) attempt([&] { CheckLevel(level); });
+}
+
+void AddParsedForms(ResourceTree& tree) {
+  std::vector<std::pair<std::string, SourceFile>> forms;
+  for (const auto& [path, file] : tree.All()) {
+    if (!path.ends_with(".yaml")) continue;
+    try {
+      const std::string form = ParsedForm::Write(ParseYaml(file.contents, path), file.contents);
+      forms.emplace_back(path + std::string(ParsedForm::kSuffix), SourceFile{file.path, form});
+    } catch (const SceneError&) {
+      // CheckScenes reports it.
+    }
+  }
+  for (const auto& [path, form] : forms) tree.Add(path, form);
 }

@@ -10,3 +10,6 @@
 // of the scenes that use them.
 void CheckScenes(const ResourceTree& tree, const std::vector<Level>& levels, const TextTable& texts,
                  Faults& faults);
+
+// Adds beside each scene that parses the form that the game reads in its place.
+void AddParsedForms(ResourceTree& tree);

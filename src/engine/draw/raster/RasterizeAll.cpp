@@ -9,30 +9,33 @@
 #include <optional>
 #include <thread>
 
-#include "engine/resources/Picture.h"
-
 namespace {
 
 // More rarely pays: a level's first frame seldom brings more pictures than this many threads share.
 constexpr size_t kMostThreads = 8;
+
+// What a worker draws: one picture's document serves one thread at a time.
+const void* DrawingOf(const Artwork& art) {
+  return art.picture ? static_cast<const void*>(art.picture) : art.text;
+}
 
 struct Share {
   std::vector<size_t> indices;  // Into the artworks.
   size_t bytes = 0;             // Of all its rasters.
 };
 
-// Groups the pictures' artworks by picture, and deals the groups out, the largest first, each to
-// the share with the fewest bytes so far.
-std::vector<Share> SharesOfPictures(std::span<const Artwork* const> arts) {
-  std::map<const Picture*, Share> byPicture;
+// Groups the artworks by picture or text, and deals the groups out, the largest first, each to the
+// share with the fewest bytes so far.
+std::vector<Share> SharesOfDrawings(std::span<const Artwork* const> arts) {
+  std::map<const void*, Share> byDrawing;
   for (size_t i = 0; i < arts.size(); ++i) {
-    if (!arts[i]->picture) continue;
-    Share& group = byPicture[arts[i]->picture];
+    if (arts[i]->bitmap) continue;
+    Share& group = byDrawing[DrawingOf(*arts[i])];
     group.indices.push_back(i);
     group.bytes += arts[i]->Bytes();
   }
   std::vector<Share> groups;
-  for (auto& [picture, group] : byPicture) groups.push_back(std::move(group));
+  for (auto& [drawing, group] : byDrawing) groups.push_back(std::move(group));
   std::ranges::sort(groups, std::greater{}, &Share::bytes);
 
   const size_t threads = std::min(
@@ -55,8 +58,7 @@ std::vector<Raster> RasterizeAll(std::span<const Artwork* const> arts) {
   // Pixels are found here, so that they come from this thread's heap, to which they will return.
   std::vector<std::optional<Raster>> rasters(arts.size());
   for (size_t i = 0; i < arts.size(); ++i) {
-    if (!arts[i]->picture) continue;
-    arts[i]->picture->NativeSize();  // Parsed here, so that a worker only draws.
+    if (arts[i]->bitmap) continue;
     rasters[i].emplace(arts[i]->width, arts[i]->height);
   }
 
@@ -78,12 +80,12 @@ std::vector<Raster> RasterizeAll(std::span<const Artwork* const> arts) {
   };
   {
     std::vector<std::jthread> workers;
-    for (const Share& share : SharesOfPictures(arts)) workers.emplace_back(draw, share.indices);
-    std::vector<size_t> rest;
+    for (const Share& share : SharesOfDrawings(arts)) workers.emplace_back(draw, share.indices);
+    std::vector<size_t> bitmaps;
     for (size_t i = 0; i < arts.size(); ++i) {
-      if (!arts[i]->picture) rest.push_back(i);
+      if (arts[i]->bitmap) bitmaps.push_back(i);
     }
-    draw(rest);
+    draw(bitmaps);
   }
   if (failure) std::rethrow_exception(failure);
 

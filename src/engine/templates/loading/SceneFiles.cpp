@@ -11,6 +11,7 @@
 #include "engine/templates/Yaml.h"
 #include "engine/templates/loading/Finish.h"
 #include "engine/templates/loading/Merge.h"
+#include "engine/templates/loading/ParsedForm.h"
 #include "engine/templates/loading/ResourcePaths.h"
 
 namespace SceneFiles {
@@ -26,6 +27,14 @@ class UnderWay {
   explicit UnderWay(std::string_view path) { RunState<Library>().underWay.emplace_back(path); }
   ~UnderWay() { RunState<Library>().underWay.pop_back(); }
 };
+
+// From the form that pack wrote beside the file, when that is of this text.
+SceneValue ReadWritten(const std::string& place, const std::string& yaml, const std::string& file) {
+  if (const auto form = Files::Read(place + std::string(ParsedForm::kSuffix))) {
+    if (auto written = ParsedForm::Read(*form, yaml, file)) return std::move(*written);
+  }
+  return ParseYaml(yaml, file);
+}
 
 // A folder's scene has the folder's name, by whichever path it is asked for.
 std::string NameOf(std::string_view path) {
@@ -45,7 +54,7 @@ const SceneFile* Load(std::string_view path) {
     const auto yaml = Files::Read(*place);
     if (!yaml) throw SceneError(file + ":1: the file cannot be read");
     const UnderWay underWay(path);
-    return &loaded.emplace(path, Parse(*yaml, path, file)).first->second;
+    return &loaded.emplace(path, Build(ReadWritten(*place, *yaml, file), path)).first->second;
   }
   return nullptr;
 }
@@ -62,7 +71,10 @@ const SceneFile& NamedBy(const SceneValue& path) {
 }
 
 SceneFile Parse(const std::string& yaml, std::string_view path, const std::string& file) {
-  const SceneValue written = ParseYaml(yaml, file);
+  return Build(ParseYaml(yaml, file), path);
+}
+
+SceneFile Build(const SceneValue& written, std::string_view path) {
   SceneValue root;
   MergeNode(root, written);
   if (!written.Find("name"))

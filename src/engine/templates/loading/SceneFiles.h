@@ -21,5 +21,7 @@ const SceneFile* Load(std::string_view path);
 const SceneFile& NamedBy(const SceneValue& path);
 // `file` is what faults name and what paths start from; the last part of `path` names the root.
 SceneFile Parse(const std::string& yaml, std::string_view path, const std::string& file);
+// The same from what ParseYaml gave.
+SceneFile Build(const SceneValue& written, std::string_view path);
 
 }  // namespace SceneFiles
