@@ -17,10 +17,38 @@
 namespace SceneFiles {
 namespace {
 
-struct Library {
-  std::map<std::string, SceneFile, std::less<>> loaded;
-  std::vector<std::string> underWay;  // Each is waiting for the next, its base.
+// About the scenes of a few screens and levels. A level's scene is seldom needed again, and each
+// one read would otherwise stay until the end of the run.
+constexpr size_t kValuesKept = 60'000;
+
+struct Kept {
+  SceneFile scene;
+  size_t values = 0;  // In both of its forms: what it costs to keep.
+  uint64_t lastUsed = 0;
 };
+
+struct Library {
+  std::map<std::string, Kept, std::less<>> loaded;
+  size_t values = 0;
+  uint64_t uses = 0;
+  std::vector<std::string> underWay;  // Each is waiting for the next, its base.
+
+  // Only between loads, since one under way holds on to the scenes of its bases.
+  void ForgetLeastUsed() {
+    while (values > kValuesKept && underWay.empty()) {
+      const auto oldest = std::ranges::min_element(
+          loaded, {}, [](const auto& entry) { return entry.second.lastUsed; });
+      values -= oldest->second.values;
+      loaded.erase(oldest);
+    }
+  }
+};
+
+size_t ValuesIn(const SceneValue& value) {
+  size_t count = 1;
+  for (const SceneValue& item : value.items) count += ValuesIn(item);
+  return count;
+}
 
 class UnderWay {
  public:
@@ -45,16 +73,27 @@ std::string NameOf(std::string_view path) {
 }  // namespace
 
 const SceneFile* Load(std::string_view path) {
-  auto& loaded = RunState<Library>().loaded;
-  if (const auto found = loaded.find(path); found != loaded.end()) return &found->second;
+  Library& library = RunState<Library>();
+  if (const auto found = library.loaded.find(path); found != library.loaded.end()) {
+    found->second.lastUsed = ++library.uses;
+    return &found->second.scene;
+  }
   for (const char* ending : {".yaml", "/scene.yaml"}) {
     const auto place = Resources::Locate(path, ending);
     if (!place) continue;
     const std::string file = std::string(path) + ending;
     const auto yaml = Files::Read(*place);
     if (!yaml) throw SceneError(file + ":1: the file cannot be read");
-    const UnderWay underWay(path);
-    return &loaded.emplace(path, Build(ReadWritten(*place, *yaml, file), path)).first->second;
+    Kept kept;
+    {
+      const UnderWay underWay(path);
+      kept.scene = Build(ReadWritten(*place, *yaml, file), path);
+    }
+    library.ForgetLeastUsed();
+    kept.values = ValuesIn(kept.scene.merged) + ValuesIn(*kept.scene.finished);
+    kept.lastUsed = ++library.uses;
+    library.values += kept.values;
+    return &library.loaded.emplace(path, std::move(kept)).first->second.scene;
   }
   return nullptr;
 }
