@@ -17,6 +17,7 @@
 namespace {
 
 constexpr size_t kSlowestNamed = 3;
+constexpr int kMemorySamples = 9;
 
 // Names the levels with the largest of `milliseconds`, which has a figure for each level, and says
 // what `where` gives of each.
@@ -94,12 +95,19 @@ void BenchFrames(int runs, const std::string& language) {
 void BenchMemoryGrowth(const std::string& language) {
   const Samples memory = MediansOfRuns(1, [&] {
     LevelTour tour(language);
-    const auto afterMore = [&](int starts) {
-      for (int i = 0; i < starts; ++i) tour.StartNext();
-      return ResidentMemory(getpid());
+    int started = 0;
+    // The median of the resident memory after each of the last few starts up to `starts`, since
+    // one sample catches whatever the heap happens to hold at that moment.
+    const auto medianUpTo = [&](int starts) {
+      Samples samples;
+      for (; started < starts; ++started) {
+        tour.StartNext();
+        if (started >= starts - kMemorySamples) samples.push_back(ResidentMemory(getpid()));
+      }
+      return Median(samples);
     };
-    return Samples{afterMore(200), afterMore(800)};
+    return Samples{medianUpTo(200), medianUpTo(1000)};
   });
-  Table::PrintRow("memory growth from 200 starts to 1,000", (memory[1] / memory[0] - 1) * 100, 5,
+  Table::PrintRow("memory growth from 200 starts to 1,000", (memory[1] / memory[0] - 1) * 100, 2,
                   "%", fmt::format("{:.1f} MiB, then {:.1f}", memory[0], memory[1]));
 }
