@@ -18,6 +18,7 @@ namespace {
 
 constexpr size_t kSlowestNamed = 3;
 constexpr int kMemorySamples = 9;
+constexpr int kStartsBetweenSamples = 5;
 
 // Names the levels with the largest of `milliseconds`, which has a figure for each level, and says
 // what `where` gives of each.
@@ -96,13 +97,16 @@ void BenchMemoryGrowth(const std::string& language) {
   const Samples memory = MediansOfRuns(1, [&] {
     LevelTour tour(language);
     int started = 0;
-    // The median of the resident memory after each of the last few starts up to `starts`, since
-    // one sample catches whatever the heap happens to hold at that moment.
+    // The median of the resident memory after every few of the last starts up to `starts`, since
+    // one sample catches whatever the caches and the heap happen to hold at that moment, and the
+    // next start's sample much the same.
     const auto medianUpTo = [&](int starts) {
       Samples samples;
       for (; started < starts; ++started) {
         tour.StartNext();
-        if (started >= starts - kMemorySamples) samples.push_back(ResidentMemory(getpid()));
+        const int before = starts - 1 - started;
+        if (before % kStartsBetweenSamples == 0 && before / kStartsBetweenSamples < kMemorySamples)
+          samples.push_back(ResidentMemory(getpid()));
       }
       return Median(samples);
     };
