@@ -4,6 +4,7 @@
 
 #include "tools/bench/Table.h"
 #include "tools/bench/game/GameRows.h"
+#include "tools/bench/game/LevelListRows.h"
 #include "tools/bench/window/WindowRows.h"
 
 int main(int argc, char** argv) {
@@ -14,7 +15,7 @@ int main(int argc, char** argv) {
       ->check(CLI::PositiveNumber);
   app.add_option("--language", language, "Of the rows without a window: English");
   app.add_option("--only", only, "One group of rows")
-      ->check(CLI::IsMember({"starts", "frames", "memory", "window"}));
+      ->check(CLI::IsMember({"starts", "frames", "memory", "levels", "window"}));
   CLI11_PARSE(app, argc, argv);
 
   const auto isWanted = [&](const char* group) { return only.empty() || only == group; };
@@ -23,6 +24,7 @@ int main(int argc, char** argv) {
     if (isWanted("starts")) BenchLevelStarts(runs, language);
     if (isWanted("frames")) BenchFrames(runs, language);
     if (isWanted("memory")) BenchMemoryGrowth(language);
+    if (isWanted("levels")) BenchLevelList(runs, language);
     if (isWanted("window")) BenchWindow(runs);
   } catch (const std::exception& error) {
     fmt::print(stderr, "bench: {}\n", error.what());
