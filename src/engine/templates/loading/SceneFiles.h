@@ -12,12 +12,13 @@ struct SceneFile {
   std::shared_ptr<const SceneValue> finished;  // For building nodes.
 };
 
-// Reads each scene once in a run. All of these throw SceneError.
+// Reads scenes, and keeps those used lately, so that a scene is seldom read twice in a run. All of
+// these throw SceneError.
 namespace SceneFiles {
 
-// Null when there is no such resource.
+// Null when there is no such resource. Valid until the next load.
 const SceneFile* Load(std::string_view path);
-// The scene that a value of another scene names.
+// The scene that a value of another scene names. Valid until the next load.
 const SceneFile& NamedBy(const SceneValue& path);
 // `file` is what faults name and what paths start from; the last part of `path` names the root.
 SceneFile Parse(const std::string& yaml, std::string_view path, const std::string& file);
