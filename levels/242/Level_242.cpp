@@ -4,7 +4,8 @@
 class Level_242 : public PairMatchLevel {};
 REGISTER_COMPONENT(Level_242);
 
-// Its spot on the ground lights up while it waits for its partner.
+// Its spot on the ground lights up while it waits for its partner. An animal that goes to stand on
+// its stone leaves no spot behind.
 class Level_242_Button : public PairMatchButton {
   Ref<Image> viewBtn;
   Sprite spDone, spRest;
@@ -13,6 +14,11 @@ class Level_242_Button : public PairMatchButton {
     if (picked) spRest = viewBtn->sprite;
     viewBtn->sprite = picked ? spDone : spRest;
     PairMatchButton::Pick(picked);
+  }
+
+  void Matched(PairMatchButton* partner) override {
+    PairMatchButton::Matched(partner);
+    if (joins) viewBtn->node()->SetActive(false);
   }
 
   SCENE_FIELDS(viewBtn, spDone);

@@ -6,6 +6,7 @@
 
 #include "engine/widgets/Image.h"
 #include "tests/levels/InGameView.h"
+#include "tests/levels/LevelCases.h"
 #include "tools/playtest/Playtest.h"
 
 namespace {
@@ -96,6 +97,33 @@ TEST(TapLevels, AHintJustAfterTheLastPairLeavesItsRingToWin) {
   game.Run("tap eye1\n tap eye2\n tap eye5\n wait 1\n tap eye6\n wait 0.2\n tap Hint\n wait 2");
   game.Run("expect solved=1 wrong=0");
   game.Finish();
+}
+
+// A press on one of a pair that is let go on the other chooses both, as two taps do.
+constexpr LevelCase kPairDrags[] = {
+    {"EachBabyDraggedOntoItsMother", 202,
+     "drag card/tadpole card/frog\n drag card/caterpillar card/butterfly\n drag card/cygnet "
+     "card/swan\n"
+     "drag card/chick card/hen\n drag card/kitten card/cat",
+     "solved=1 wrong=0"},
+    {"ABabyDraggedOntoAnotherMother", 202, "drag card/chick card/swan", "solved=0 wrong=1"},
+    {"ADragLetGoOverNoAnimalKeepsItPicked", 202, "drag card/swan 360,400\n tap card/chick",
+     "solved=0 wrong=1"},
+    {"StonesAndAnimalsDraggedEitherWayAndTapped", 242,
+     "drag card/stone0 card/snake\n tap card/hen\n tap card/stone2\n drag card/stone4 card/dog\n"
+     "drag card/ant card/stone6\n drag card/spider card/stone8",
+     "solved=1 wrong=0"},
+    {"AnAnimalDraggedOntoAWrongStone", 242, "drag card/spider card/stone6", "solved=0 wrong=1"},
+};
+INSTANTIATE_TEST_SUITE_P(PairDrags, LevelCases, testing::ValuesIn(kPairDrags));
+
+TEST(TapLevels, TheStopwatchHandGoesRoundOnceInTheTimeAllowed) {
+  Playtest game({.level = 202});
+  const Node* hand = InGameView("hand");
+  game.Run("wait 2");
+  EXPECT_NEAR(hand->LocalAngle(), 0, 0.5f);
+  game.Run("tap card/frog\n wait 7.5");
+  EXPECT_NEAR(hand->LocalAngle(), 270, 3);
 }
 
 }  // namespace
