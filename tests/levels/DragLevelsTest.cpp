@@ -57,6 +57,14 @@ TEST(DragLevels, AWrongDropSpringsBackOrStaysAsTheLevelHasIt) {
   }
 }
 
+// Let go anywhere on the sleeping dog, not only at its mouth, the bone is taken: the dog trots off
+// with it and leaves the key, which opens the door.
+TEST(Level238, TheBoneLetGoOnTheDogsBackIsTakenToo) {
+  Playtest game({.level = 238});
+  DropAt(InGameView("theBone"), InGameView("dog")->LocalPosition() + Vec2{-60, -10});
+  game.Run("wait 1.5\n drag theKey keyhole\n wait 2\n expect solved=1 wrong=0");
+}
+
 TEST(DragLevels, TheBoxReturnsToItsSizeAfterOverlappingPulses) {
   Playtest game({.level = 17});
   game.Run("drag train theBox 0.1\n drag teddy theBox 0.1\n wait 1");
