@@ -65,6 +65,15 @@ TEST(Level238, TheBoneLetGoOnTheDogsBackIsTakenToo) {
   game.Run("wait 1.5\n drag theKey keyhole\n wait 2\n expect solved=1 wrong=0");
 }
 
+// The dog held to the counter in front of the thief, well below his face, finds him out; then he
+// may be tapped to send the officer after him, and that is no wrong answer.
+TEST(Level167, TheDogAtTheCounterFindsTheThiefWhoMayThenBeTapped) {
+  Playtest game({.level = 167});
+  game.Run(
+      "drag dog card/thief+0,110 0.5\n wait 0.5\n tap card/thief\n wait 2\n"
+      " expect solved=1 wrong=0");
+}
+
 TEST(DragLevels, TheBoxReturnsToItsSizeAfterOverlappingPulses) {
   Playtest game({.level = 17});
   game.Run("drag train theBox 0.1\n drag teddy theBox 0.1\n wait 1");
