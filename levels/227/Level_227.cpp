@@ -2,7 +2,7 @@
 #include "levels/common/mechanisms/RestartsOnWrong.h"
 #include "levels/common/mechanisms/drags/Arrival.h"
 
-// A match lights only when it is struck on the strip of the matchbox at the left edge, and then
+// A match lights only when it is struck on the side of the matchbox at the left edge, and then
 // lights the campfire. The torch starts the level again.
 class Level_227 : public RestartsOnWrong<BaseLevel> {
   Ref<DragUI> dragUI1;  // The match.

@@ -57,6 +57,23 @@ TEST(DragLevels, AWrongDropSpringsBackOrStaysAsTheLevelHasIt) {
   }
 }
 
+// Let go anywhere on the sleeping dog, not only at its mouth, the bone is taken: the dog trots off
+// with it and leaves the key, which opens the door.
+TEST(Level238, TheBoneLetGoOnTheDogsBackIsTakenToo) {
+  Playtest game({.level = 238});
+  DropAt(InGameView("theBone"), InGameView("dog")->LocalPosition() + Vec2{-60, -10});
+  game.Run("wait 1.5\n drag theKey keyhole\n wait 2\n expect solved=1 wrong=0");
+}
+
+// The dog held to the counter in front of the thief, well below his face, finds him out; then he
+// may be tapped to send the officer after him, and that is no wrong answer.
+TEST(Level167, TheDogAtTheCounterFindsTheThiefWhoMayThenBeTapped) {
+  Playtest game({.level = 167});
+  game.Run(
+      "drag dog card/thief+0,110 0.5\n wait 0.5\n tap card/thief\n wait 2\n"
+      " expect solved=1 wrong=0");
+}
+
 TEST(DragLevels, TheBoxReturnsToItsSizeAfterOverlappingPulses) {
   Playtest game({.level = 17});
   game.Run("drag train theBox 0.1\n drag teddy theBox 0.1\n wait 1");
