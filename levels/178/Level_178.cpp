@@ -2,6 +2,7 @@
 #include "engine/input/Input.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "game/interaction/DragUI.h"
+#include "game/level/WrongRightEffect.h"
 #include "levels/common/mechanisms/EndsOnWin.h"
 #include "levels/common/mechanisms/drags/Arrival.h"
 #include "levels/common/mechanisms/words/WordLevel.h"
@@ -59,8 +60,9 @@ class Level_178 : public EndsOnWin<WordLevel> {
 
  private:
   static constexpr int kLeft = 0, kRight = 1;
-  static constexpr float kReach = 0.2f;  // World units, from the word.
-  static constexpr float kMapSpeed = 5;  // World units a second.
+  static constexpr float kReach = 0.2f;                            // World units, from the word.
+  static constexpr float kHangBelow = 0.4f, kHangingScale = 0.5f;  // World units; a scale.
+  static constexpr float kMapSpeed = 5;                            // World units a second.
   static constexpr float kLeapSeconds = 0.1f;
   static constexpr float kSlipRise = 0.5f;  // World units, straight up.
   static constexpr float kSlipSeconds = 0.5f, kFallSeconds = 0.5f, kBittenSeconds = 0.5f;
@@ -121,11 +123,15 @@ class Level_178 : public EndsOnWin<WordLevel> {
     ResetLevel();
   }
 
-  // Let go on the word, or not, the monkey sits on it.
+  // Let go on the word, or not, the monkey hangs from it, small, just under it: so the word
+  // stays to be read, and the tick shows by him.
   void Arrive() {
     monkeyObj->isCanActive = false;
     monkeyObj->isDraging = false;
-    GlideTo(monkeyObj, finishObj, kLeapSeconds);
+    const Vec2 seat = finishObj->Position() - Vec2{0, kHangBelow};
+    tween::Move(monkeyObj, seat, kLeapSeconds);
+    tween::Scale(monkeyObj, kHangingScale, kLeapSeconds);
+    WrongRightEffect::Instance()->NextAt(seat);
     RightAnswer();
   }
 

@@ -1,4 +1,5 @@
 #include "engine/physics/Rigidbody2D.h"
+#include "game/level/WrongRightEffect.h"
 #include "levels/common/Level.h"
 #include "levels/common/mechanisms/drags/Arrival.h"
 #include "levels/common/mechanisms/games/Steering.h"
@@ -26,8 +27,10 @@ class Level_218 : public SteeringLevel<BaseLevel> {
     }
   }
 
-  // Before the fifth coin the button only rocks, as it does at every press.
+  // Before the fifth coin the button only rocks, as it does at every press, and the lamps still
+  // dark blink for the coins that the machine waits for.
   void PullMoc() {
+    if (!isCanPull && !isEnd) onUnpaid.Invoke();
     if (!isCanPull || isPull || isEnd) return;
     if (isHasGau) return Drop();
     isPull = true;
@@ -47,7 +50,10 @@ class Level_218 : public SteeringLevel<BaseLevel> {
   // The chute's floor lies far below where a held teddy hangs, so only a dropped one arrives.
   void Play() override {
     Steer(mocObj);
-    if (Within(gauRigi, posEnd, kReach)) RightAnswer();
+    if (!Within(gauRigi, posEnd, kReach)) return;
+    // The tick shows on the teddy at the chute's door, wherever the finger was last.
+    WrongRightEffect::Instance()->NextAt(gauRigi->Position());
+    RightAnswer();
   }
 
   void Grab() {
@@ -74,7 +80,7 @@ class Level_218 : public SteeringLevel<BaseLevel> {
   Ref<Node> posEnd;              // Where the teddy comes to rest at the foot of the chute.
   Ref<Node> posEndCoin;          // The slot.
   std::vector<Ref<Node>> lamps;  // One lights for each coin in.
-  Event<> onPaid, onOpen, onClose;
+  Event<> onPaid, onUnpaid, onOpen, onClose;
   bool isHasGau = false;
 
   Node* parentGauStart = nullptr;
@@ -83,7 +89,7 @@ class Level_218 : public SteeringLevel<BaseLevel> {
   int currentNumCoin = 0;
 
   SCENE_FIELDS(mocObj, mocBodyObj, mocHeadBodyObj, gauRigi, isHasGau, posEnd, posEndCoin, lamps,
-               onPaid, onOpen, onClose);
+               onPaid, onUnpaid, onOpen, onClose);
   SCENE_METHODS(OnDragCoin, PullMoc);
 };
 REGISTER_COMPONENT(Level_218);
