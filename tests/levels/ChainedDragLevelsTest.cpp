@@ -77,6 +77,10 @@ constexpr LevelCase kCases[] = {
     {"NoodlesHeldJustShortStayRaw", 225,
      "drag packet card/cup\n drag egg card/cup\n down 0 card/cup/lid\n wait 2.9\n up 0\n wait 1.5",
      "solved=0 wrong=0"},
+    // The cup's open top, where a player aims, takes the flavour and the egg as its body does.
+    {"TheFlavourAndTheEggDroppedOnTheOpenTopGoIn", 225,
+     "drag packet card/cup+0,-95\n drag egg card/cup+0,-95\n down 0 card/cup/lid\n wait 3.2\n up 0",
+     "solved=1 wrong=0"},
     {"APressBeforeTheEggNeverCooks", 225,
      "drag packet card/cup\n down 0 card/cup/lid\n drag egg card/cup\n wait 4", "solved=0 wrong=0"},
 };
