@@ -42,6 +42,9 @@ constexpr LevelCase kCases[] = {
     {"AnEmptyBottleStaysOnTheSand", 226, "drag bottle card/sea\n wait 2", "solved=0 wrong=0"},
     {"TheBottleJustShortOfTheSeaStaysPut", 226,
      "drag letter bottle\n drag bottle card/sea+0,60\n wait 2", "solved=0 wrong=0"},
+    // Anywhere on the water will do: the wave carries the bottle out from wherever it lands.
+    {"TheBottleDroppedFarAlongTheSeaStillDrifts", 226,
+     "drag letter bottle\n drag bottle card/sea+320,-10\n wait 2.5", "solved=1 wrong=0"},
     {"ThePostboxDuringTheDriftStartsAgain", 226,
      "drag letter bottle\n drag bottle card/sea+0,40\n wait 1\n tap postbox\n wait 2",
      "solved=0 wrong=1"},
