@@ -1,3 +1,4 @@
+#include "game/level/WrongRightEffect.h"
 #include "levels/common/Level.h"
 #include "levels/common/mechanisms/EndsOnWin.h"
 #include "levels/common/mechanisms/drags/Arrival.h"
@@ -9,6 +10,7 @@ class Level_223 : public EndsOnWin<BaseLevel> {
   Ref<DragUI> dragGlass;
   Ref<Node> tfCheckDone;  // On his nose.
   Ref<Node> objDone;
+  Ref<Node> markAt;  // Beside his head, so that the tick leaves the glasses in sight.
   bool isDone = false;
 
   void Update() override {
@@ -16,8 +18,9 @@ class Level_223 : public EndsOnWin<BaseLevel> {
     dragGlass->SetActiveDrag(false);
     SeatOn(dragGlass, tfCheckDone);
     objDone->SetActive(true);
+    WrongRightEffect::Instance()->NextAt(markAt->Position());
   }
 
-  SCENE_FIELDS(dragGlass, tfCheckDone, objDone);
+  SCENE_FIELDS(dragGlass, tfCheckDone, objDone, markAt);
 };
 REGISTER_COMPONENT(Level_223);

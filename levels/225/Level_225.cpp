@@ -13,6 +13,7 @@ class Level_225 : public HoldLevel {
   static constexpr float kReach = 0.25f;  // World units, from the cup to each thing it takes.
 
   Ref<DragUI> dragUI1;                  // The cup, which only marks the place.
+  Ref<Node> mouth;                      // Its open top, where a player aims too.
   Ref<DragUI> dragUI2, dragUI3;         // The packet, then the egg.
   Ref<Image> viewMiTom;                 // What is in the cup.
   Sprite spMiTom1, spMiTom2, spMiTom3;  // With the flavour, with the egg, cooked.
@@ -22,13 +23,17 @@ class Level_225 : public HoldLevel {
   bool isDone1 = false, isDone2 = false;
 
   void Update() override {
-    if (dragUI2->isCanActive && Arrives(isDone1, Within(dragUI1, dragUI2, kReach))) {
+    if (dragUI2->isCanActive && Arrives(isDone1, IntoCup(dragUI2))) {
       TakeIn(dragUI2, spMiTom1);
     }
-    if (isDone1 && dragUI3->isCanActive && Arrives(isDone2, Within(dragUI1, dragUI3, kReach))) {
+    if (isDone1 && dragUI3->isCanActive && Arrives(isDone2, IntoCup(dragUI3))) {
       TakeIn(dragUI3, spMiTom2);
     }
     HoldLevel::Update();
+  }
+
+  bool IntoCup(const DragUI* thing) const {
+    return Within(thing, dragUI1, kReach) || Within(thing, mouth, kReach);
   }
 
   void TakeIn(DragUI* thing, const Sprite& sprite) {
@@ -57,8 +62,8 @@ class Level_225 : public HoldLevel {
     RestartSoon();  // Nothing once won.
   }
 
-  SCENE_FIELDS(dragUI1, dragUI2, dragUI3, viewMiTom, spMiTom1, spMiTom2, spMiTom3, lid, spLidOpen,
-               spLidHeld, steam);
+  SCENE_FIELDS(dragUI1, mouth, dragUI2, dragUI3, viewMiTom, spMiTom1, spMiTom2, spMiTom3, lid,
+               spLidOpen, spLidHeld, steam);
   SCENE_METHODS(OnLevelDown, OnLevelUp);
 };
 REGISTER_COMPONENT(Level_225);

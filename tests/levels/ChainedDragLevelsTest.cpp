@@ -42,6 +42,9 @@ constexpr LevelCase kCases[] = {
     {"AnEmptyBottleStaysOnTheSand", 226, "drag bottle card/sea\n wait 2", "solved=0 wrong=0"},
     {"TheBottleJustShortOfTheSeaStaysPut", 226,
      "drag letter bottle\n drag bottle card/sea+0,60\n wait 2", "solved=0 wrong=0"},
+    // Anywhere on the water will do: the wave carries the bottle out from wherever it lands.
+    {"TheBottleDroppedFarAlongTheSeaStillDrifts", 226,
+     "drag letter bottle\n drag bottle card/sea+320,-10\n wait 2.5", "solved=1 wrong=0"},
     {"ThePostboxDuringTheDriftStartsAgain", 226,
      "drag letter bottle\n drag bottle card/sea+0,40\n wait 1\n tap postbox\n wait 2",
      "solved=0 wrong=1"},
@@ -77,6 +80,10 @@ constexpr LevelCase kCases[] = {
     {"NoodlesHeldJustShortStayRaw", 225,
      "drag packet card/cup\n drag egg card/cup\n down 0 card/cup/lid\n wait 2.9\n up 0\n wait 1.5",
      "solved=0 wrong=0"},
+    // The cup's open top, where a player aims, takes the flavour and the egg as its body does.
+    {"TheFlavourAndTheEggDroppedOnTheOpenTopGoIn", 225,
+     "drag packet card/cup+0,-95\n drag egg card/cup+0,-95\n down 0 card/cup/lid\n wait 3.2\n up 0",
+     "solved=1 wrong=0"},
     {"APressBeforeTheEggNeverCooks", 225,
      "drag packet card/cup\n down 0 card/cup/lid\n drag egg card/cup\n wait 4", "solved=0 wrong=0"},
 };
