@@ -1,5 +1,8 @@
+#include <algorithm>
 #include <cmath>
+#include <utility>
 
+#include "game/level/WrongRightEffect.h"
 #include "levels/common/Level.h"
 #include "levels/common/mechanisms/EndsOnWin.h"
 #include "levels/common/mechanisms/drags/Arrival.h"
@@ -11,15 +14,30 @@ class Level_244 : public EndsOnWin<BaseLevel> {
   static constexpr float kEdgeX = 300;    // Level units from the middle.
   static constexpr float kGoneX = 1000;   // Level units: well off the screen.
   static constexpr Color kPainted{0, 1, 0, 1};
+  static constexpr Vec2 kPairOffset{-120, 40};  // Level units: the rain cloud's neighbour.
+  static constexpr float kRestartSeconds = 1;
 
   Ref<DragUI> dragCloud1, dragCloud2, dragTK, dragSon;
   Ref<Image> viewRain, viewCo, viewTK;
+  Ref<Node> wateringCan;
   Sprite spCo, spTK;
   bool isDone = false, isDone2 = false, isDone3 = false;
-  bool isLeaving = false;  // The clouds are on their way out, and the level is as good as won.
+  int gone = 0;  // Clouds that have sailed off.
+  Vec2 home1_{0}, home2_{0};
+
+  void Start() override {
+    EndsOnWin::Start();
+    home1_ = dragCloud1->LocalPosition();
+    home2_ = dragCloud2->LocalPosition();
+    Lock({dragSon});  // The paint waits for the field and the tree.
+  }
 
   void Update() override {
     if (Arrives(isDone, Within(dragCloud1, dragCloud2, kReach))) {
+      // The two clouds settle side by side, so that both still read as clouds to push.
+      Vec2 beside = dragCloud2->LocalPosition() + kPairOffset;
+      beside.x = std::clamp(beside.x, -kEdgeX + 40, kEdgeX - 40);
+      tween::MoveLocal(dragCloud1, beside, 0.4f);
       tween::Fill(viewRain, 1, 1).Then([this] {
         viewCo->sprite = spCo;
         viewRain->node()->SetActive(false);
@@ -29,6 +47,7 @@ class Level_244 : public EndsOnWin<BaseLevel> {
     if (!isDone) return;
     if (Arrives(isDone2, Within(dragTK, viewCo, kReach))) {
       viewTK->sprite = spTK;
+      dragSon->SetActiveDragNew(true);
       CheckAnswer();
     }
     if (isDone2 && Arrives(isDone3, Within(dragSon, txtQuestion, kReach))) {
@@ -38,21 +57,31 @@ class Level_244 : public EndsOnWin<BaseLevel> {
   }
 
  public:
-  // Once all is green and both clouds lie out at the edges, they sail off and the level is won.
-  // The clouds can still be caught on the way, so the check answers only once.
+  // Once all is green, a cloud pushed out to an edge sails off out of sight, and the level is won
+  // when both have gone. Before that, a cloud pushed out drifts back into the sky: it is still
+  // needed.
   void CheckAnswer() {
-    if (isLeaving || !(isDone && isDone2 && isDone3)) return;
-    if (!AtEdge(dragCloud1) || !AtEdge(dragCloud2)) return;
-    isLeaving = true;
-    SailAway(dragCloud1);
-    SailAway(dragCloud2).Then([this] { RightAnswer(); });
+    for (auto [cloud, home] :
+         {std::pair<DragUI*, Vec2>{dragCloud1, home1_}, {dragCloud2, home2_}}) {
+      if (!cloud->isCanActive || !AtEdge(cloud)) continue;
+      if (!(isDone && isDone2 && isDone3)) {
+        tween::MoveLocal(cloud, home, 0.6f);
+        continue;
+      }
+      cloud->SetActiveDrag(false);
+      SailAway(cloud).Then([this] {
+        if (++gone == 2) RightAnswer();
+      });
+    }
   }
 
-  // The watering can starts the level over, but not once the clouds are leaving.
+  // The watering can shows its cross where it was dropped, and a moment later the level starts
+  // over, but not once a cloud is leaving.
   void WrongAnswer() override {
-    if (isLeaving) return;
+    if (gone > 0 || !dragCloud1->isCanActive || !dragCloud2->isCanActive) return;
+    WrongRightEffect::Instance()->NextAt(wateringCan->Position());
     EndsOnWin::WrongAnswer();
-    RestartSoon();
+    RestartSoon(kRestartSeconds);
   }
 
  private:
@@ -62,7 +91,8 @@ class Level_244 : public EndsOnWin<BaseLevel> {
     return tween::MoveLocalX(cloud, cloud->LocalPosition().x > 0 ? kGoneX : -kGoneX, 1);
   }
 
-  SCENE_FIELDS(dragCloud1, dragCloud2, dragTK, dragSon, viewRain, viewCo, viewTK, spCo, spTK);
+  SCENE_FIELDS(dragCloud1, dragCloud2, dragTK, dragSon, viewRain, viewCo, viewTK, wateringCan, spCo,
+               spTK);
   SCENE_METHODS(CheckAnswer);
 };
 REGISTER_COMPONENT(Level_244);

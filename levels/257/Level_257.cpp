@@ -1,3 +1,4 @@
+#include "game/level/WrongRightEffect.h"
 #include "levels/common/Level.h"
 #include "levels/common/mechanisms/RestartsOnWrong.h"
 #include "levels/common/mechanisms/drags/Arrival.h"
@@ -8,6 +9,8 @@ class Level_257 : public RestartsOnWrong<BaseLevel> {
   Ref<DragUI> dragUI1;
   Ref<Image> imgTV, imgPlayer;
   Sprite spTV, spPlayer;
+  Event<> onRefuse;                               // He turns his head away from the spoon.
+  static constexpr Vec2 kMarkBeside{1.1f, 0.5f};  // World units from his mouth: off his face.
 
   void Start() override {
     dragUI1->SetActiveDragNew(false);  // Until the TV is on.
@@ -18,12 +21,18 @@ class Level_257 : public RestartsOnWrong<BaseLevel> {
   void Update() override {
     if (!isDone || !dragUI1->isCanActive || !Within(dragUI1, posEnd, 0.25f)) return;
     SnapTo(dragUI1, posEnd);
+    WrongRightEffect::Instance()->NextAt(posEnd->Position() + kMarkBeside);
     RightAnswer();
     dragUI1->SetActiveDragNew(false);
   }
 
  public:
   bool isDone = false;  // The TV is on.
+
+  // The spoon is locked until the TV is on, and he will have none of it.
+  void OfferSpoon() {
+    if (!isDone) onRefuse.Invoke();
+  }
 
   void OnTV() {
     if (isDone) return;
@@ -33,7 +42,7 @@ class Level_257 : public RestartsOnWrong<BaseLevel> {
     isDone = true;
   }
 
-  SCENE_FIELDS(posEnd, dragUI1, imgTV, spTV, imgPlayer, spPlayer, isDone);
-  SCENE_METHODS(OnTV);
+  SCENE_FIELDS(posEnd, dragUI1, imgTV, spTV, imgPlayer, spPlayer, onRefuse, isDone);
+  SCENE_METHODS(OnTV, OfferSpoon);
 };
 REGISTER_COMPONENT(Level_257);

@@ -14,6 +14,7 @@ class Level_258 : public RestartsOnWrong<BaseLevel> {
   Sprite spDog;
   Ref<Node> objDog1, objDog2, objAttack;
   Tween walk_;
+  Event<> onBoltDrawn;  // The gate shows that it is free to slide.
 
   void Start() override {
     Lock({dragUI1, dragUI2});
@@ -28,6 +29,7 @@ class Level_258 : public RestartsOnWrong<BaseLevel> {
       dragUI1->SetActiveDragNew(false);
       dragUI2->SetActiveDragNew(true);
       isDone2 = true;
+      onBoltDrawn.Invoke();
     }
     if (isDone3 || !dragUI2->isCanActive || !Within(dragUI2, posEnd1, 0.25f)) return;
     SnapTo(dragUI2, posEnd1);
@@ -55,7 +57,7 @@ class Level_258 : public RestartsOnWrong<BaseLevel> {
   }
 
   SCENE_FIELDS(posEnd, posEnd1, posDog, dragUI1, dragUI2, imgDog, spDog, objDog1, objDog2,
-               objAttack, isDone, isDone2, isDone3);
+               objAttack, onBoltDrawn, isDone, isDone2, isDone3);
   SCENE_METHODS(OnDog);
 };
 REGISTER_COMPONENT(Level_258);

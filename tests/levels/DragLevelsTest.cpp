@@ -43,6 +43,15 @@ TEST(DragLevels, ADropCountsOnlyPastItsLimit) {
   }
 }
 
+// The ball given back counts wherever it is let go on the puppy, its face as well as its paws.
+TEST(DragLevels, TheBallCountsAnywhereOnThePuppy) {
+  Playtest game({.level = 256});
+  game.Run("drag card/cupMiddle card/fox\n wait 0.5");
+  const Vec2 puppy = InGameView("puppy")->LocalPosition();
+  DropAt(InGameView("theBall"), puppy + Vec2{-14, 8});
+  game.Run("wait 2\n expect solved=1 wrong=0");
+}
+
 TEST(DragLevels, AWrongDropSpringsBackOrStaysAsTheLevelHasIt) {
   for (const auto& [level, name, stays] : {std::tuple{36, "theRock", false},
                                            {50, "crown", true},
