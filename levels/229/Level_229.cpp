@@ -1,3 +1,4 @@
+#include "game/level/WrongRightEffect.h"
 #include "levels/common/Level.h"
 #include "levels/common/mechanisms/EndsOnWin.h"
 
@@ -12,14 +13,21 @@ class Level_229 : public EndsOnWin<BaseLevel> {
     RightAnswer();
   }
 
+  // The tick shows beside the tree, clear of the boss in the hatch and of the kid climbing up.
+  void RightAnswer() override {
+    if (!isEnd) WrongRightEffect::Instance()->NextAt(markAt->Position());
+    EndsOnWin::RightAnswer();
+  }
+
  private:
   static constexpr int kKnocks = 3;
 
   Ref<Image> viewBoss;
   Sprite spBoss;  // The trapdoor open, and the club's boss looking down.
+  Ref<Node> markAt;
   int count = 0;
 
-  SCENE_FIELDS(viewBoss, spBoss);
+  SCENE_FIELDS(viewBoss, spBoss, markAt);
   SCENE_METHODS(BtnDone);
 };
 REGISTER_COMPONENT(Level_229);

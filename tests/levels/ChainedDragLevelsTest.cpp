@@ -7,14 +7,14 @@ namespace {
 // Offsets are in pixels of a 720 x 1280 screen, 0.9 to a level unit; a world unit is 222 units.
 constexpr LevelCase kCases[] = {
     // A red herring touched after the win would restart the level and lose the pending completion.
-    {"TheStartButtonAfterTheBuckleKeepsTheWin", 233, "drag buckle card/clip/lock\n tap startButton",
-     "solved=1 wrong=0"},
+    {"TheStartButtonAfterTheBuckleKeepsTheWin", 233,
+     "drag buckle card/car/clip/lock\n tap startButton", "solved=1 wrong=0"},
     {"TheBananasAfterTheThornKeepTheWin", 234, "drag thorn card/elephant/foot+-150,0\n tap bananas",
      "solved=1 wrong=0"},
     // The buckle clicks in within 0.2 of the clip (40 px), and springs back from farther.
-    {"ABuckleJustShortOfTheClipSpringsBack", 233, "drag buckle card/clip/lock+0,45",
+    {"ABuckleJustShortOfTheClipSpringsBack", 233, "drag buckle card/car/clip/lock+0,45",
      "solved=0 wrong=0"},
-    {"ABuckleJustInsideTheClipsReachClicksIn", 233, "drag buckle card/clip/lock+0,35",
+    {"ABuckleJustInsideTheClipsReachClicksIn", 233, "drag buckle card/car/clip/lock+0,35",
      "solved=1 wrong=0"},
     // The thorn comes out at 0.5 from its place (100 px), and slips back in short of it.
     {"AThornPulledJustShortSlipsBackIn", 234, "drag thorn card/elephant/foot+-95,0",
