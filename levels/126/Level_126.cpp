@@ -32,8 +32,9 @@ class Level_126 : public FightLevel {
         Lose();
       });
     } else {
+      // On the huge kid's side: the win is called once his snowball has landed.
       BigOneAnswers();
-      RightAnswer();
+      Then(kFlightSeconds, [this] { RightAnswer(); });
     }
   }
 
