@@ -4,6 +4,7 @@
 // The bear saves every kick, diving whichever way the ball goes, unless a finger on its tummy
 // keeps it giggling on the spot. The middle is always saved.
 class Level_186 : public PenaltyLevel {
+  static constexpr float kGiggleAfterSeconds = 0.6f;
   Ref<Node> toPosLeft, toPosCenter, toPosRight;
   Ref<Image> imgLeft, imgCenter, imgRight;
   bool isDone = false;         // The bear is held.
@@ -18,11 +19,15 @@ class Level_186 : public PenaltyLevel {
   void OnPointDown() { Hold(true); }
   void OnPointUp() { Hold(false); }
 
+  // A tap, too short to see the giggle, still leaves the bear giggling a moment: the clue.
   void Hold(bool held) {
     if (isDone == held) return;
     isDone = held;
     Animator* keeper = imgCenter->node()->Get<Animator>();
-    keeper->Play(held ? "giggle" : "sway");
+    if (held) return keeper->Play("giggle");
+    After(kGiggleAfterSeconds, [this, keeper] {
+      if (!isDone) keeper->Play("sway");
+    });
   }
 
   void OnclickShoot(int index) {
