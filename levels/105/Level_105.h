@@ -4,11 +4,12 @@
 #include "game/interaction/DragUI.h"
 #include "levels/common/Level.h"
 #include "levels/common/mechanisms/EndsOnWin.h"
+#include "levels/common/mechanisms/TicksAt.h"
 
 // A wind-up robot on a desk, facing its edge, and its open box on the floor. Tapping the key sets
 // the robot walking straight on, off the edge: into the box is right; onto the floor is wrong, and
 // the room starts over. Carried, the robot springs back, and nothing it touches then counts.
-class Level_105 : public EndsOnWin<BaseLevel> {
+class Level_105 : public TicksAt<EndsOnWin<BaseLevel>> {
  public:
   // The key's tap: the robot walks from now on.
   void WindUp();

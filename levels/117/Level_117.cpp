@@ -1,4 +1,5 @@
 #include "levels/common/mechanisms/drags/Arrival.h"
+#include "levels/common/mechanisms/drags/Floor.h"
 #include "levels/common/mechanisms/stories/RaceLevel.h"
 
 // The turtle plods while its hat covers its eyes. With the hat taken well away before the start,
@@ -42,10 +43,18 @@ class Level_117 : public RaceLevel {
     tween::MoveLocal(theMu, hatOnHead_, kSpringSeconds);
   }
 
-  // Off the turtle, the hat lies in the level, where it stays as it looks, and goes with it.
+  // Off the turtle, the hat lies in the level and goes with it. Let go above the track or beside
+  // the stand, it stays; let go where the racers would run through it, it falls onto the grass
+  // beside the start button, clear of them and well away from the turtle.
   void LeaveHatOnTrack() {
     if (theMu->Parent() != node()) theMu->SetParent(node());
+    const float y = theMu->LocalPosition().y;
+    if (y > kGrassTop && y < kTrackTop) FallToFloor(theMu, kGrass);
   }
+
+  // The hat's middle between these heights puts it over a racer.
+  static constexpr float kTrackTop = 130, kGrassTop = -400;
+  static constexpr Floor kGrass{.left = 230, .right = 250, .bottom = -420, .top = kGrassTop};
 
   SCENE_FIELDS(theMu, disRight);
   SCENE_METHODS(DropHat);

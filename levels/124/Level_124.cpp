@@ -44,18 +44,34 @@ Level_124_Car* Level_124::GetPooledObject() {
 }
 
 void Level_124::SendCar() {
-  const Lane& lane = lsMoveCar[Random::Range(0, 4)];
   // Each way once in every two cars, in either order: a run of cars one way never keeps a player
   // waiting long for the other.
   if (!pairedDirection_) {
     const bool againstArrow = Random::Range(0, 2) == 0;
     pairedDirection_ = !againstArrow;
-    return Send(lane, againstArrow);
+    return Send(againstArrow);
   }
-  Send(lane, *std::exchange(pairedDirection_, std::nullopt));
+  Send(*std::exchange(pairedDirection_, std::nullopt));
 }
 
-void Level_124::Send(const Lane& lane, bool againstArrow) {
+// Into a lane where nothing drives the other way, turned back or not, so that no two cars ever
+// meet head on; while every lane has one, into any.
+const Level_124::Lane& Level_124::LaneFor(bool headingRight) const {
+  std::vector<const Lane*> clear;
+  for (const Lane& lane : lsMoveCar) {
+    const bool oncoming = std::ranges::any_of(pooledObjects.Copies(), [&](const Ref<Node>& copy) {
+      if (!copy || !copy->ActiveSelf()) return false;
+      const auto* driven = copy->Get<Level_124_Car>();
+      return driven->IsIn(lane) && driven->IsAnswerable() != headingRight;
+    });
+    if (!oncoming) clear.push_back(&lane);
+  }
+  if (clear.empty()) return lsMoveCar[Random::Range(0, int(lsMoveCar.size()))];
+  return *clear[Random::Range(0, int(clear.size()))];
+}
+
+void Level_124::Send(bool againstArrow) {
+  const Lane& lane = LaneFor(againstArrow);
   const float seconds = Random::Range(3.f, 4.f);
   const Sprite& look = carLooks[Random::Range(0, int(carLooks.size()))];
   GetPooledObject()->Send(lane, againstArrow, seconds, look);

@@ -33,7 +33,8 @@ class Level_124 : public RestartsOnWrong<BaseLevel> {
   static constexpr float kCarEvery = 0.5f;  // Seconds between cars.
 
   void SendCar();
-  void Send(const Lane& lane, bool againstArrow);
+  void Send(bool againstArrow);
+  const Lane& LaneFor(bool headingRight) const;
   void ShowCounter();
   // The cars that a finger would take first, each way: those on the card nearest its middle.
   void NoteNearestCars();

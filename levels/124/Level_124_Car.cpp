@@ -5,7 +5,7 @@ REGISTER_COMPONENT(Level_124_Car);
 void Level_124_Car::Send(const Level_124::Lane& lane, bool againstArrow, float seconds,
                          const Sprite& look) {
   drive_.Kill();
-  turn_.Kill();
+  tween::Kill(Picture());
   dirCar = lane;
   isLeft = againstArrow;
   isSentBack = false;
@@ -21,7 +21,12 @@ void Level_124_Car::Send(const Level_124::Lane& lane, bool againstArrow, float s
 void Level_124_Car::TurnBack(float seconds) {
   isSentBack = true;
   drive_.Kill();
-  turn_ = tween::Rotate(Picture(), 180, kTurnSeconds);
+  // Shortened as it faces across the street, so that it turns within its own lane.
+  const float facing = Picture()->LocalScale().x;
+  tween::Rotate(Picture(), 180, kTurnSeconds);
+  tween::Sequence(Picture())
+      .Append(tween::ScaleX(Picture(), facing * kAcross, kTurnSeconds / 2))
+      .Append(tween::ScaleX(Picture(), facing, kTurnSeconds / 2));
   DriveTo(dirCar.from, seconds, true);
 }
 

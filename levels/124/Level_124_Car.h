@@ -15,9 +15,11 @@ class Level_124_Car : public Component {
   // Driving against the arrow, and not yet turned back.
   bool IsAnswerable() const { return isLeft && !isSentBack; }
   bool IsAgainstArrow() const { return isLeft; }
+  bool IsIn(const Level_124::Lane& lane) const { return &*dirCar.from == &*lane.from; }
 
  private:
   static constexpr float kTurnSeconds = 0.35f;
+  static constexpr float kAcross = 0.5f;  // Its length, while it faces across the street.
 
   Node* Picture() const { return node()->Children().front(); }
   void DriveTo(const Node* end, float seconds, bool hideOnArrival);
@@ -26,7 +28,7 @@ class Level_124_Car : public Component {
   bool isLeft = false;
   bool isSentBack = false;  // Counted already: a car counts once.
   Level_124::Lane dirCar;
-  Tween drive_, turn_;
+  Tween drive_;
 
   SCENE_FIELDS(levelCurrent);
   SCENE_METHODS(OnclickCar);

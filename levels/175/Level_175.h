@@ -3,12 +3,13 @@
 #include "engine/physics/Collider2D.h"
 #include "levels/common/Level.h"
 #include "levels/common/mechanisms/EndsOnWin.h"
+#include "levels/common/mechanisms/TicksAt.h"
 #include "levels/common/mechanisms/drags/FinishContact.h"
 
 // A rain boot swings from side to side over a garden path, slowing at each end. A press on the card
 // brings it straight down wherever it hangs, whatever was pressed: into the puddle is a splash and
 // the win; onto the snail or the frog is wrong, and the boot swings on.
-class Level_175 : public EndsOnWin<BaseLevel> {
+class Level_175 : public TicksAt<EndsOnWin<BaseLevel>> {
  public:
   void Update() override;
 

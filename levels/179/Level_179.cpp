@@ -2,11 +2,12 @@
 #include <cmath>
 
 #include "engine/animation/Animator.h"
+#include "levels/common/mechanisms/TicksAt.h"
 #include "levels/common/mechanisms/stories/RaceLevel.h"
 
 // The finish slides down its post. With its top below the rabbit, the rabbit bounds on over it and
 // only the turtle crosses.
-class Level_179 : public RaceLevel {
+class Level_179 : public TicksAt<RaceLevel> {
   static constexpr float kLowest = -250, kHighest = 75;  // The line's local heights.
   static constexpr float kReach = 0.1f;       // World units across which a racer crosses the line.
   static constexpr float kRabbitStops = 290;  // Local x where a rabbit that missed the line halts.

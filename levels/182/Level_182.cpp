@@ -1,11 +1,12 @@
 #include <cmath>
 
 #include "engine/input/Input.h"
+#include "levels/common/mechanisms/TicksAt.h"
 #include "levels/common/mechanisms/stories/RaceLevel.h"
 
 // The first head past the flag wins, and a turtle's neck stretches: held by the head and stroked
 // to the right, it grows along the track, step by step.
-class Level_182 : public RaceLevel {
+class Level_182 : public TicksAt<RaceLevel> {
   static constexpr float kReach = 0.09f;  // World units from the flag that count as there.
   static constexpr float kStep = 5;       // The neck's change for each frame that the finger moves.
   static constexpr float kLongest = 870, kShortest = 6;  // Widths up to which a step is taken.

@@ -5,11 +5,12 @@
 #include "levels/217/Level_217_Ground.h"
 #include "levels/common/Level.h"
 #include "levels/common/mechanisms/EndsOnWin.h"
+#include "levels/common/mechanisms/TicksAt.h"
 #include "levels/common/mechanisms/drags/Arrival.h"
 
 // The puppy looks out of one hole after another. Once the holes have been dragged onto each other
 // until one is left, it has nowhere else to go, and a tap catches it.
-class Level_217 : public EndsOnWin<BaseLevel> {
+class Level_217 : public TicksAt<EndsOnWin<BaseLevel>> {
   static constexpr float kPause = 0.55f;  // From one look-out reaching the top to the next.
   static constexpr float kRise = 0.3f;    // Up out of the hole, and as long back down.
   static constexpr float kDown = -200;    // The puppy's height in the hole, out of sight.
@@ -86,10 +87,11 @@ class Level_217 : public EndsOnWin<BaseLevel> {
   void CheckAnswer() {
     if (isEnd) return;
     if (m_grounds.size() > 1) return WrongAnswer();
-    RightAnswer();
+    // Out first, so that the tick shows above the grin rather than where the puppy was rising.
     tween::Kill(dogBtn);
     dogBtn->rect.anchoredPosition.y = 0;
     iconDog->sprite = dogDieSpr;
+    RightAnswer();
   }
 
   SCENE_FIELDS(grounds, dogBtn, iconDog, dogDieSpr);

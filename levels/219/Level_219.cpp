@@ -23,6 +23,7 @@ class Level_219 : public WalkingLevel<WordLevel> {
       return;
     }
     TextDrag->isCanActive = false;
+    isHooked = true;
     // Grown to the size of a lift, whatever the length of the word in this language.
     const Rect top = deck->Bounds();
     const float grown = std::clamp(kLiftWidth / top.Size().x, 1.f, kMostGrown);
@@ -40,6 +41,8 @@ class Level_219 : public WalkingLevel<WordLevel> {
   static constexpr float kLiftWidth = 0.68f, kMostGrown = 1.3f;  // World units; a scale.
 
   void Play() override {
+    // From the drop on, the word hangs from the pulley by the hook, whose cable follows it.
+    if (isHooked) hook->SetPosition(hitch->Position());
     if (isMonkeyMoveOnText) return;
     Walk(monkeyRigi);
     if (!isEnd) TestLift();
@@ -75,9 +78,11 @@ class Level_219 : public WalkingLevel<WordLevel> {
   Ref<Node> shaft;            // Where a dropped word is taken in; a child of the level, as it is.
   Ref<Node> posFinishText;    // The grass at the post: where the word's top and far end settle.
   Ref<Node> posEndText;       // The height of the platform, to which the word's top rises.
-  bool isMonkeyMoveOnText = false, isSettled = false, isRidden = false;
+  Ref<Node> hook;             // At the end of the pulley's cable, by its eye.
+  Ref<Node> hitch;            // The point of the word that the hook's eye holds.
+  bool isMonkeyMoveOnText = false, isSettled = false, isRidden = false, isHooked = false;
 
-  SCENE_FIELDS(TextDrag, word, wordBody, deck, shaft, posEndText, posFinishText);
+  SCENE_FIELDS(TextDrag, word, wordBody, deck, shaft, posEndText, posFinishText, hook, hitch);
   SCENE_METHODS(DropText);
 };
 REGISTER_COMPONENT(Level_219);

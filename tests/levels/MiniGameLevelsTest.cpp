@@ -265,7 +265,32 @@ TEST(MiniGames, TheHatTakenOffStaysWithItsRace) {
   EXPECT_EQ(NodesNamed("theMu"), 0);
 }
 
+// Let go where the racers run, the hat falls onto the grass below the track, off the start button,
+// and still counts as taken away; let go over the stand, it stays there.
+TEST(MiniGames, TheHatLetGoOnTheTrackFallsOntoTheGrassClearOfTheRacers) {
+  Playtest game({.level = 117});
+  const auto bounds = [](const Node* node) { return node->LocalToWorld().Bounds(node->OwnRect()); };
+  game.Run("drag theMu theTurtle+40,-420\n wait 0.8");
+  const Node* hat = InLevel("theMu");  // Off the turtle, a child of the level.
+  const Vec2 put = hat->Position();
+  game.Run("wait 0.5");
+  EXPECT_EQ(hat->Position(), put);
+  game.Run("drag theMu theTurtle+330,-180\n wait 0.8");
+  const float trackFoot = InLevel("card")->LocalToWorld().Point({0, -370}).y;  // The stadium's.
+  EXPECT_LT(hat->Position().y, trackFoot);
+  EXPECT_GT(bounds(hat).min.x, bounds(InLevel("btStart")).max.x);
+  game.Run("tap btStart\n wait 3\n expect solved=1 wrong=0");
+}
+
 // Offsets are in pixels of a 720 x 1280 screen, 0.9 to a level unit; holes join within 44 units.
+TEST(MiniGames, AHoleLetGoShortOfAnotherGlidesBackToItsPlace) {
+  Playtest game({.level = 217});
+  const Node* second = InLevel("card/grounds/hole2");
+  const Vec2 home = second->Position();
+  game.Run("drag hole2 hole1+110,30\n wait 0.6");
+  EXPECT_LT(glm::distance(second->Position(), home), 1e-3f);
+}
+
 TEST(MiniGames, AHoleDroppedNearTwoJoinsTheFirstOfTheList) {
   Playtest game({.level = 217});
   game.Run("drag hole2 hole1+60,0\n drag hole3 hole1+30,0");
