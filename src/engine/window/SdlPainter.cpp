@@ -4,7 +4,16 @@
 
 #include "engine/draw/raster/Compose.h"
 #include "engine/draw/raster/SizeWatch.h"
+#include "engine/window/paint/ChangedAreas.h"
 #include "engine/window/paint/GpuPainter.h"
+
+namespace {
+
+Rect WholePixels(const Rect& viewport) {
+  return {glm::round(viewport.min), glm::round(viewport.max)};
+}
+
+}  // namespace
 
 struct SdlPainter::State {
   // SDL's software renderer neither filters triangles nor blends premultiplied colours. Cairo does
@@ -19,10 +28,26 @@ struct SdlPainter::State {
     SDL_RenderCopy(renderer, composed, &from, &to);
   }
 
+  void Paint(std::span<const PixelMark> marks, const Rect& pixels, const Rect& within,
+             bool opaque) {
+    if (gpu) {
+      gpu->Paint(marks, pixels.min, within);
+    } else {
+      PaintInSoftware(marks, pixels, opaque);
+    }
+  }
+
+  std::vector<PixelMark> MarksOf(const DrawList& frame, const Rect& pixels) {
+    sizes.BeginList();
+    return ::MarksOf(frame, pixels.Size(), &sizes);
+  }
+
   SDL_Renderer* renderer;
   std::optional<GpuPainter> gpu;
   SdlTexture composed;
   SizeWatch sizes;
+  std::vector<PixelMark> shown;  // What was painted last, and where.
+  Rect shownOver;
 };
 
 SdlPainter::SdlPainter(SDL_Renderer* renderer) : state_(new State{renderer}) {
@@ -32,15 +57,30 @@ SdlPainter::SdlPainter(SDL_Renderer* renderer) : state_(new State{renderer}) {
 SdlPainter::~SdlPainter() = default;
 
 void SdlPainter::Paint(const DrawList& frame, const Rect& viewport) {
-  const Rect pixels{glm::round(viewport.min), glm::round(viewport.max)};
-  state_->sizes.BeginList();
-  const std::vector<PixelMark> marks = MarksOf(frame, pixels.Size(), &state_->sizes);
+  const Rect pixels = WholePixels(viewport);
+  std::vector<PixelMark> marks = state_->MarksOf(frame, pixels);
   if (marks.empty()) return;
-  if (state_->gpu) {
-    state_->gpu->Paint(marks, pixels.min);
-  } else {
-    state_->PaintInSoftware(marks, pixels, frame.background.a >= 1);
+  state_->Paint(marks, pixels, {Vec2(0), pixels.Size()}, frame.background.a >= 1);
+  state_->shown = std::move(marks);
+  state_->shownOver = pixels;
+}
+
+std::vector<Rect> SdlPainter::Repaint(const DrawList& frame, const Rect& viewport) {
+  const Rect pixels = WholePixels(viewport);
+  std::vector<PixelMark> marks = state_->MarksOf(frame, pixels);
+  if (marks.empty()) return {};
+  // Cairo composes the whole frame anyway.
+  std::vector<Rect> areas{{Vec2(0), pixels.Size()}};
+  if (state_->gpu && pixels == state_->shownOver) areas = ChangedAreas(state_->shown, marks);
+  for (Rect& area : areas) {
+    const SDL_Rect cleared = ToSdl({area.min + pixels.min, area.max + pixels.min});
+    SDL_RenderFillRect(state_->renderer, &cleared);
+    state_->Paint(marks, pixels, area, frame.background.a >= 1);
+    area = {area.min + pixels.min, area.max + pixels.min};
   }
+  state_->shown = std::move(marks);
+  state_->shownOver = pixels;
+  return areas;
 }
 
 bool SdlPainter::TakeRepaintRequest() { return state_->sizes.TakeAnyChanging(); }

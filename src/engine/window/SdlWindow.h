@@ -15,6 +15,7 @@ class SdlWindow {
   // Needed before anything is drawn. It loads the graphics driver, which is most of a launch.
   void OpenRenderer();
   void Show(const Bitmap& icon);
+  SDL_Window* Window() const { return window_.get(); }
   SDL_Renderer* Renderer() const { return renderer_.get(); }
 
   // Mouse and touch positions are in points. A dense display has more than one pixel to the point.

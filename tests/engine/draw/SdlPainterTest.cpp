@@ -120,6 +120,22 @@ TEST_P(SdlPainterTest, APictureBecomesSharpOnceItStopsGrowing) {
   EXPECT_LE(DifferenceFrom(frameAt(1.2f)), 1);
 }
 
+TEST_P(SdlPainterTest, RepaintingWhatChangedLooksLikePaintingItAll) {
+  const DrawClip card{{{10, -30}, {90, 80}}, 24};
+  const auto frameWithBoxAt = [&](Vec2 centre) {
+    return FrameOf({{.shape = PictureShape{RedOverBlue(), {{-20, -20}, {120, 120}}}, .clip = card},
+                    {BoxShape{Rect::Around(centre, {30, 30}), 6}, {}, {1, 0, 0, .7f}}});
+  };
+  painter->Paint(frameWithBoxAt({20, 20}), kViewport);
+  const DrawList moved = frameWithBoxAt({70, 60});
+  const std::vector<Rect> areas = painter->Repaint(moved, kViewport);
+  EXPECT_LE(DifferenceFrom(moved), 24);
+  if (GetParam() == "software") return;  // Which composes every frame whole.
+  ASSERT_FALSE(areas.empty());
+  for (const Rect& area : areas) EXPECT_LT(area.Size().x * area.Size().y, 0.5f * 150 * 150);
+  EXPECT_TRUE(painter->Repaint(moved, kViewport).empty());
+}
+
 INSTANTIATE_TEST_SUITE_P(Renderers, SdlPainterTest, testing::Values("software", "opengl"),
                          [](const auto& each) { return each.param; });
 

@@ -33,9 +33,10 @@ bool GpuPainter::Suits(SDL_Renderer* renderer) {
   return SDL_SetTextureBlendMode(probe, PremultipliedBlend()) == 0;
 }
 
-void GpuPainter::Paint(std::span<const PixelMark> marks, Vec2 origin) {
+void GpuPainter::Paint(std::span<const PixelMark> marks, Vec2 origin, const Rect& within) {
   textures_.Prepare(ArtworksOf(marks), [&](const Raster& raster) { return Upload(raster); });
   origin_ = origin;
+  within_ = within;
   SDL_BlendMode callersBlend = SDL_BLENDMODE_NONE;
   SDL_GetRenderDrawBlendMode(renderer_, &callersBlend);
   SDL_SetRenderDrawBlendMode(renderer_, PremultipliedBlend());
@@ -48,10 +49,15 @@ void GpuPainter::Paint(std::span<const PixelMark> marks, Vec2 origin) {
       bounds = Enclosing(bounds, marks[count].bounds);
     }
     const auto drawAll = [&] {
-      for (const PixelMark& mark : marks.first(count)) DrawCutOut(mark);
+      for (const PixelMark& mark : marks.first(count)) {
+        if (!mark.bounds.Intersection(within_).IsEmpty()) DrawCutOut(mark);
+      }
     };
-    first.clip.radius > 0 ? DrawThrough(first.ClipOutline(), bounds, clipLayer_, drawAll)
-                          : drawAll();
+    bounds = bounds.Intersection(within_);
+    if (!bounds.IsEmpty()) {
+      first.clip.radius > 0 ? DrawThrough(first.ClipOutline(), bounds, clipLayer_, drawAll)
+                            : drawAll();
+    }
     marks = marks.subspan(count);
   }
   SDL_RenderSetClipRect(renderer_, nullptr);
@@ -60,7 +66,7 @@ void GpuPainter::Paint(std::span<const PixelMark> marks, Vec2 origin) {
 
 void GpuPainter::DrawCutOut(const PixelMark& mark) {
   if (mark.cutout.empty()) return Draw(mark);
-  DrawThrough(mark.cutout, mark.bounds, cutoutLayer_, [&] { Draw(mark); });
+  DrawThrough(mark.cutout, mark.bounds.Intersection(within_), cutoutLayer_, [&] { Draw(mark); });
 }
 
 void GpuPainter::Draw(const PixelMark& mark) {
@@ -104,7 +110,9 @@ void GpuPainter::Submit(std::span<const MeshVertex> triangles, SDL_Texture* text
          {ChannelByte(c.r * c.a), ChannelByte(c.g * c.a), ChannelByte(c.b * c.a), ChannelByte(c.a)},
          {uv.x, uv.y}});
   }
-  const SDL_Rect clip = ToSdl({bounds.min + origin_, bounds.max + origin_});
+  const Rect shown = bounds.Intersection(within_);
+  if (shown.IsEmpty()) return;
+  const SDL_Rect clip = ToSdl({shown.min + origin_, shown.max + origin_});
   SDL_RenderSetClipRect(renderer_, &clip);
   if (texture) SDL_SetTextureBlendMode(texture, PremultipliedBlend());
   SDL_RenderGeometry(renderer_, texture, vertices.data(), vertices.size(), nullptr, 0);

@@ -16,8 +16,9 @@ class GpuPainter {
 
   explicit GpuPainter(SDL_Renderer* renderer) : renderer_(renderer) {}
 
-  // `origin` is the output pixel from which the marks are measured.
-  void Paint(std::span<const PixelMark> marks, Vec2 origin);
+  // `origin` is the output pixel from which the marks are measured. Only what lies `within`, in the
+  // marks' pixels, is painted.
+  void Paint(std::span<const PixelMark> marks, Vec2 origin, const Rect& within);
 
  private:
   void DrawCutOut(const PixelMark& mark);
@@ -33,4 +34,5 @@ class GpuPainter {
   ArtworkCache<SdlTexture> textures_;
   SdlTexture clipLayer_, cutoutLayer_;
   Vec2 origin_{0};  // Of the marks, in the current target.
+  Rect within_;     // In the marks' pixels.
 };
