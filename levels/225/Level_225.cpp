@@ -1,3 +1,4 @@
+#include "engine/animation/Animator.h"
 #include "levels/common/mechanisms/drags/Arrival.h"
 #include "levels/common/mechanisms/gestures/HoldLevel.h"
 
@@ -21,6 +22,7 @@ class Level_225 : public HoldLevel {
   Sprite spLidOpen, spLidHeld;
   Ref<Image> steam;  // Fills over the hold.
   bool isDone1 = false, isDone2 = false;
+  bool holding_ = false;  // The finger on the lid is holding it down for the cooking.
 
   void Update() override {
     if (dragUI2->isCanActive && Arrives(isDone1, IntoCup(dragUI2))) {
@@ -50,8 +52,17 @@ class Level_225 : public HoldLevel {
     steam->fillAmount = share;
   }
 
-  void OnLevelDown() { OnPointDown(); }
-  void OnLevelUp() { OnPointUp(); }
+  void OnLevelDown() {
+    holding_ = !isEnd && MayHold();
+    OnPointDown();
+  }
+  // A hold let go short of the time, however short, lets the lid spring up with a puff of steam:
+  // held down, it would have kept the steam in.
+  void OnLevelUp() {
+    OnPointUp();
+    if (holding_ && !isEnd) lid->node()->Get<Animator>()->Play("spring");
+    holding_ = false;
+  }
 
   void RightAnswer() override {
     viewMiTom->sprite = spMiTom3;

@@ -38,13 +38,15 @@ constexpr LevelCase kCases[] = {
     {"TheSkateboardAfterTheWinKeepsIt", 232,
      "drag joey mother\n drag mother card/home+0,90\n tap skateboard", "solved=1 wrong=0"},
     // The bottle is locked until the letter is in it; the sea takes it within 0.25 (50 px), and
-    // the frames of its drift end in the answer 1.5 s later.
+    // it washes up at the island, with the answer, 1.6 s later.
     {"AnEmptyBottleStaysOnTheSand", 226, "drag bottle card/sea\n wait 2", "solved=0 wrong=0"},
     {"TheBottleJustShortOfTheSeaStaysPut", 226,
      "drag letter bottle\n drag bottle card/sea+0,60\n wait 2", "solved=0 wrong=0"},
     // Anywhere on the water will do: the wave carries the bottle out from wherever it lands.
     {"TheBottleDroppedFarAlongTheSeaStillDrifts", 226,
      "drag letter bottle\n drag bottle card/sea+320,-10\n wait 2.5", "solved=1 wrong=0"},
+    // Posting the letter is sending it by post, as much as a tap on the postbox is.
+    {"TheLetterPostedStartsAgain", 226, "drag letter postbox\n wait 0.5", "solved=0 wrong=1"},
     {"ThePostboxDuringTheDriftStartsAgain", 226,
      "drag letter bottle\n drag bottle card/sea+0,40\n wait 1\n tap postbox\n wait 2",
      "solved=0 wrong=1"},
