@@ -52,6 +52,20 @@ TEST(DragLevels, TheBallCountsAnywhereOnThePuppy) {
   game.Run("wait 2\n expect solved=1 wrong=0");
 }
 
+// Once it rains, the umbrella is taken wherever it is let go on the elephant: above its head,
+// where a child holds one, on its back, or at its trunk.
+TEST(Level262, TheUmbrellaCountsAnywhereOnTheElephant) {
+  for (const char* onElephant :
+       {"card/elephant+30,-60", "card/elephant-60,80", "card/elephant+100,140"}) {
+    SCOPED_TRACE(onElephant);
+    Playtest game({.level = 262});
+    game.Run(
+        fmt::format("drag card/cloud1 card/cloud2\n wait 0.5\n drag umbrella {}\n wait 2\n"
+                    " expect solved=1 wrong=0",
+                    onElephant));
+  }
+}
+
 TEST(DragLevels, AWrongDropSpringsBackOrStaysAsTheLevelHasIt) {
   for (const auto& [level, name, stays] : {std::tuple{36, "theRock", false},
                                            {50, "crown", true},
