@@ -126,6 +126,11 @@ TEST(DragLevels, AThingLetGoAnywhereComesToRestOnTheFloor) {
        ""},
       {199, "piece1", "card/window", -240, "drag piece1 place1\n wait 0.5", "place1"},
       {199, "piece7", "Hint", -240, "drag piece7 place7\n wait 0.5", "place7"},
+      {264, "bucket", "400,600", -369,
+       "drag bucket card/boat\n wait 0.2\n drag bucket card/girl+0,150\n wait 1\n"
+       " drag bucket card/boat\n wait 0.2\n drag bucket card/girl+0,150\n wait 1\n"
+       " drag cat card/boat/seat\n wait 2\n expect solved=1 wrong=0",
+       ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(fmt::format("{} {}", c.name, c.dropAt));
