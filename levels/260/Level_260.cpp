@@ -36,6 +36,9 @@ class Level_260 : public RestartsOnWrong<BaseLevel> {
   void LightTheFire() {
     if (!dragUI1->isCanActive || !Within(dragUI1, tfFires, 0.25f)) return;
     dragUI1->SetActiveDragNew(false);
+    // The stick is laid in the pit and burns away as the fire takes.
+    SnapTo(dragUI1, tfFires);
+    tween::Scale(dragUI1, 0, kGrowSeconds).Then([this] { dragUI1->SetActive(false); });
     tween::Scale(fireDongLua, 1, kGrowSeconds);
     tween::Scale(dragUI2, 1, kGrowSeconds).Then([this] { dragUI2->SetActiveDragNew(true); });
     isDone2 = true;

@@ -1,3 +1,4 @@
+#include "game/level/WrongRightEffect.h"
 #include "levels/common/Level.h"
 #include "levels/common/mechanisms/RestartsOnWrong.h"
 #include "levels/common/mechanisms/drags/Arrival.h"
@@ -5,13 +6,16 @@
 // Nobody catches a fly by hand; a frog does, once it is woken.
 class Level_265 : public RestartsOnWrong<BaseLevel> {
   static constexpr int kTapsToWake = 3;
+  static constexpr float kCatchSeconds = 0.45f;  // The tongue out and back, as the scene has it.
+  static constexpr Vec2 kMarkAbove{0, 1};        // World units from the frog: clear of the tongue.
 
   Ref<DragUI> dragUI1;  // The fly.
   Ref<Image> imgEch, imgPlayer;
   Sprite spEch1, spEch2, spPlayer;
-  Ref<Graphic> imgOnclick;  // The tap area over the sleeping frog.
-  Ref<Node> tfEnd;          // The frog's mouth.
-  bool isDone = false;      // The frog is awake.
+  std::vector<Sprite> spStirs;  // After each tap that does not yet wake it.
+  Ref<Graphic> imgOnclick;      // The tap area over the sleeping frog.
+  Ref<Node> tfEnd;              // The frog's mouth.
+  bool isDone = false;          // The frog is awake.
   bool isDone1 = false;
   int count = 0;
 
@@ -26,20 +30,25 @@ class Level_265 : public RestartsOnWrong<BaseLevel> {
     dragUI1->SetActiveDragNew(false);
     SnapTo(dragUI1, tfEnd);
     ShowAtNativeSize(imgPlayer, spPlayer);
-    ShowAtNativeSize(imgEch, spEch2);
+    After(kCatchSeconds, [this] { ShowAtNativeSize(imgEch, spEch2); });
+    WrongRightEffect::Instance()->NextAt(imgEch->Position() + kMarkAbove);
     RightAnswer();
   }
 
  public:
   void OnEch() {
-    if (isDone || ++count < kTapsToWake) return;
+    if (isDone) return;
+    if (++count < kTapsToWake) {
+      if (count <= static_cast<int>(spStirs.size())) ShowAtNativeSize(imgEch, spStirs[count - 1]);
+      return;
+    }
     ShowAtNativeSize(imgEch, spEch1);
     dragUI1->SetActiveDragNew(true);
     imgOnclick->raycastTarget = false;
     isDone = true;
   }
 
-  SCENE_FIELDS(dragUI1, imgEch, spEch1, spEch2, imgPlayer, spPlayer, imgOnclick, tfEnd);
+  SCENE_FIELDS(dragUI1, imgEch, spEch1, spEch2, spStirs, imgPlayer, spPlayer, imgOnclick, tfEnd);
   SCENE_METHODS(OnEch);
 };
 REGISTER_COMPONENT(Level_265);

@@ -52,6 +52,20 @@ TEST(DragLevels, TheBallCountsAnywhereOnThePuppy) {
   game.Run("wait 2\n expect solved=1 wrong=0");
 }
 
+// Once it rains, the umbrella is taken wherever it is let go on the elephant: above its head,
+// where a child holds one, on its back, or at its trunk.
+TEST(Level262, TheUmbrellaCountsAnywhereOnTheElephant) {
+  for (const char* onElephant :
+       {"card/elephant+30,-60", "card/elephant-60,80", "card/elephant+100,140"}) {
+    SCOPED_TRACE(onElephant);
+    Playtest game({.level = 262});
+    game.Run(
+        fmt::format("drag card/cloud1 card/cloud2\n wait 0.5\n drag umbrella {}\n wait 2\n"
+                    " expect solved=1 wrong=0",
+                    onElephant));
+  }
+}
+
 TEST(DragLevels, AWrongDropSpringsBackOrStaysAsTheLevelHasIt) {
   for (const auto& [level, name, stays] : {std::tuple{36, "theRock", false},
                                            {50, "crown", true},
@@ -112,6 +126,11 @@ TEST(DragLevels, AThingLetGoAnywhereComesToRestOnTheFloor) {
        ""},
       {199, "piece1", "card/window", -240, "drag piece1 place1\n wait 0.5", "place1"},
       {199, "piece7", "Hint", -240, "drag piece7 place7\n wait 0.5", "place7"},
+      {264, "bucket", "400,600", -369,
+       "drag bucket card/boat\n wait 0.2\n drag bucket card/girl+0,150\n wait 1\n"
+       " drag bucket card/boat\n wait 0.2\n drag bucket card/girl+0,150\n wait 1\n"
+       " drag cat card/boat/seat\n wait 2\n expect solved=1 wrong=0",
+       ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(fmt::format("{} {}", c.name, c.dropAt));

@@ -18,12 +18,12 @@ constexpr LevelCase kCases[] = {
      "drag cat card/boat/seat",
      "solved=0 wrong=0"},
     {"ARestartForgetsTheTaps", 265,
-     "tap card/frog\n tap card/frog\n drag card/swatter fly\n wait 0.5\n tap card/frog\n"
+     "tap card/frog\n tap card/frog\n drag swatter fly\n wait 0.5\n tap card/frog\n"
      "drag fly card/frog/mouth",
      "solved=0 wrong=1"},
     {"ASwatAfterTheCatchKeepsTheWin", 265,
      "tap card/frog\n tap card/frog\n tap card/frog\n drag fly card/frog/mouth\n wait 0.2\n"
-     "drag card/swatter card/frog",
+     "drag swatter card/frog",
      "solved=1 wrong=0"},
 };
 
