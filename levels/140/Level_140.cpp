@@ -1,32 +1,26 @@
-#include "levels/common/Level.h"
-#include "levels/common/mechanisms/EndsOnWin.h"
 #include "levels/common/mechanisms/gestures/GrowThenPlace.h"
-#include "levels/common/mechanisms/gestures/Pinch.h"
 
 // Flowers open in the sunshine: the tiny sun is pinched bigger, then brought over the rain cloud.
-class Level_140 : public EndsOnWin<BaseLevel> {
+class Level_140 : public GrowThenPlaceLevel {
+ public:
+  Level_140() : GrowThenPlaceLevel(0.5f) {}
+
+ private:
   Ref<Node> sunScale, rain;
-  Ref<ZoomObject> zoomObject;
   Ref<Image> flower1, flower2;
   Sprite spFlower1, spFlower2;
   float maxCanoScale = 1;
-  bool isDone = false;
 
-  void Start() override {
-    EndsOnWin::Start();
-    StartRoutine(WhenGrown(sunScale, maxCanoScale, [this] { zoomObject->isCanZoom = false; }));
+  SceneObject* Thing() const override { return sunScale; }
+  SceneObject* Place() const override { return rain; }
+  Routine WatchSize() override { return WhenGrown(sunScale, maxCanoScale, EndPinch()); }
+
+  void OnPlaced() override {
+    flower1->sprite = spFlower1;
+    flower2->sprite = spFlower2;
+    RightAnswer();
   }
 
-  void OnDisable() override { StopAllRoutines(); }
-
-  void Update() override {
-    Places(isDone, !zoomObject->isCanZoom, sunScale, rain, 0.5f, [this] {
-      flower1->sprite = spFlower1;
-      flower2->sprite = spFlower2;
-      RightAnswer();
-    });
-  }
-
-  SCENE_FIELDS(sunScale, rain, zoomObject, flower1, flower2, spFlower1, spFlower2, maxCanoScale);
+  SCENE_FIELDS(sunScale, rain, flower1, flower2, spFlower1, spFlower2, maxCanoScale);
 };
 REGISTER_COMPONENT(Level_140);

@@ -1,26 +1,18 @@
-#include "levels/common/Level.h"
-#include "levels/common/mechanisms/EndsOnWin.h"
 #include "levels/common/mechanisms/gestures/GrowThenPlace.h"
-#include "levels/common/mechanisms/gestures/Pinch.h"
 
 // The fish is frozen in: the tiny campfire is pinched bigger, then brought to the ice.
-class Level_141 : public EndsOnWin<BaseLevel> {
+class Level_141 : public GrowThenPlaceLevel {
+ public:
+  Level_141() : GrowThenPlaceLevel(0.5f) {}
+
+ private:
   Ref<Node> FireScale, center;
-  Ref<ZoomObject> zoomObject;
   float maxCanoScale = 1;
-  bool isDone = false;
 
-  void Start() override {
-    EndsOnWin::Start();
-    StartRoutine(WhenGrown(FireScale, maxCanoScale, [this] { zoomObject->isCanZoom = false; }));
-  }
+  SceneObject* Thing() const override { return FireScale; }
+  SceneObject* Place() const override { return center; }
+  Routine WatchSize() override { return WhenGrown(FireScale, maxCanoScale, EndPinch()); }
 
-  void OnDisable() override { StopAllRoutines(); }
-
-  void Update() override {
-    Places(isDone, !zoomObject->isCanZoom, FireScale, center, 0.5f, [this] { RightAnswer(); });
-  }
-
-  SCENE_FIELDS(FireScale, center, zoomObject, maxCanoScale);
+  SCENE_FIELDS(FireScale, center, maxCanoScale);
 };
 REGISTER_COMPONENT(Level_141);

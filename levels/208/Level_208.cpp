@@ -1,32 +1,30 @@
-#include "levels/common/Level.h"
-#include "levels/common/mechanisms/EndsOnWin.h"
 #include "levels/common/mechanisms/gestures/GrowThenPlace.h"
-#include "levels/common/mechanisms/gestures/Pinch.h"
 
 // The teddy's new eye must match the old one: the huge button is pinched small, then put in place.
-class Level_208 : public EndsOnWin<BaseLevel> {
+// It may still be pinched once it is the right size; it is snapped to the other eye's on arrival.
+class Level_208 : public GrowThenPlaceLevel {
+ public:
+  Level_208() : GrowThenPlaceLevel(0.25f) {}
+
+ private:
+  static constexpr float kOtherEye = 0.7f;  // The scale of the eye it must match.
+
   Ref<Node> objScale, center;
-  Ref<ZoomObject> zoomObject;
-  Ref<DragUI> dragScale;
-  float maxCanoScale = 0.75f, minCanoScale = 0.65f;  // The sizes that match the other eye.
-  bool isDone = false;                               // It has been the right size once.
+  float maxCanoScale = 0.77f, minCanoScale = 0.55f;  // The scales near enough to the other eye's.
+  bool isRightSize = false;                          // It has been the right size once.
 
-  void Start() override {
-    EndsOnWin::Start();
-    maxCanoScale = 0.77f;
-    minCanoScale = 0.55f;
-    StartRoutine(WhenWithin(objScale, minCanoScale, maxCanoScale, [this] { isDone = true; }));
+  SceneObject* Thing() const override { return objScale; }
+  SceneObject* Place() const override { return center; }
+  Routine WatchSize() override {
+    return WhenWithin(objScale, minCanoScale, maxCanoScale, [this] { isRightSize = true; });
   }
+  bool IsReady() const override { return isRightSize; }
 
-  void OnDisable() override { StopAllRoutines(); }
-
-  void Update() override {
-    if (!Places(isEnd, isDone, objScale, center, 0.25f, [this] { RightAnswer(); })) return;
-    dragScale->SetActiveDrag(false);
-    zoomObject->SetLocalScale(0.7f);
+  void OnTaken() override {
+    zoomObject->SetLocalScale(kOtherEye);
     zoomObject->SetEnabled(false);
   }
 
-  SCENE_FIELDS(objScale, center, zoomObject, dragScale, maxCanoScale, minCanoScale);
+  SCENE_FIELDS(objScale, center, maxCanoScale, minCanoScale);
 };
 REGISTER_COMPONENT(Level_208);

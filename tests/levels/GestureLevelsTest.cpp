@@ -174,6 +174,21 @@ TEST(Level192, TheSlimMouseGoesIntoTheHoleAndNotPastIt) {
   game.Finish();
 }
 
+// A button pinched anywhere near the other eye's size is taken to the empty place and made exactly
+// that size there; once in place no pinch changes it.
+TEST(Level208, ThePlacedEyeTakesTheOtherEyesSizeAndKeepsIt) {
+  Playtest game({.level = 208});
+  const Node* button = InGameView("objScale");
+  game.Run("pinch objScale 0.22\n wait 0.5");
+  EXPECT_NE(button->LocalScale().x, 0.7f);
+  game.Run("drag objScale teddy/center\n wait 2.5\n expect solved=1 wrong=0");
+  EXPECT_FLOAT_EQ(button->LocalScale().x, 0.7f);
+  EXPECT_LT(glm::distance(button->Position(), InGameView("center")->Position()), 0.01f);
+  game.Run("pinch objScale 3\n wait 0.5");
+  EXPECT_FLOAT_EQ(button->LocalScale().x, 0.7f);
+  game.Finish();
+}
+
 // The basket of eggs, which every count starts from, is not hidden under the answer field.
 TEST(Level236, TheBasketStandsClearOfTheAnswerField) {
   Playtest game({.level = 236});
