@@ -3,6 +3,7 @@
 #include "levels/common/Level.h"
 #include "levels/common/mechanisms/EndsOnWin.h"
 #include "levels/common/mechanisms/drags/FinishContact.h"
+#include "levels/common/mechanisms/drags/HomePlaces.h"
 #include "levels/common/mechanisms/gestures/Pinch.h"
 
 class Level_128_Matches;
@@ -14,9 +15,7 @@ class Level_128 : public EndsOnWin<BaseLevel> {
   // A decoy dropped: all three go back where they stood.
   void WrongAnswer() override {
     EndsOnWin::WrongAnswer();
-    tf1->SetPosition(v1);
-    tf2->SetPosition(v2);
-    tf3->SetPosition(v3);
+    decoyHomes.SendBack();
   }
 
   // The match has been struck on the box's side.
@@ -42,7 +41,7 @@ class Level_128 : public EndsOnWin<BaseLevel> {
   Ref<Level_128_Matches> Matches;
   Ref<BoxCollider2D> boxMatches;  // The striking side.
   Ref<Node> tf1, tf2, tf3;        // The decoys.
-  Vec2 v1{0}, v2{0}, v3{0};       // Where they stood, in world units.
+  HomePlaces decoyHomes;
 
   void Start() override;
   void OnDisable() override { StopAllRoutines(); }
@@ -75,9 +74,7 @@ REGISTER_COMPONENT(Level_128_Fire);
 
 void Level_128::Start() {
   EndsOnWin::Start();
-  v1 = tf1->Position();
-  v2 = tf2->Position();
-  v3 = tf3->Position();
+  decoyHomes.Remember({tf1, tf2, tf3});
   maxMatchesScale = 0.45f;  // The size of a real box, from the doll's size.
   StartRoutine(WhenGrown(matchesScale, maxMatchesScale, [this] { OpenBox(); }));
 }

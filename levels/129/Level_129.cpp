@@ -4,6 +4,7 @@
 #include "levels/common/Level.h"
 #include "levels/common/mechanisms/EndsOnWin.h"
 #include "levels/common/mechanisms/drags/Floor.h"
+#include "levels/common/mechanisms/drags/HomePlaces.h"
 
 // The storeroom is full, but there is a cellar under each rug: a crate fits down the hatch.
 class Level_129 : public EndsOnWin<BaseLevel> {
@@ -19,10 +20,7 @@ class Level_129 : public EndsOnWin<BaseLevel> {
   void WrongAnswer() override {
     if (isEnd) return;
     EndsOnWin::WrongAnswer();
-    tf4->SetPosition(v4);
-    tf5->SetPosition(v5);
-    tf6->SetPosition(v6);
-    tf7->SetPosition(v7);
+    crateHomes.SendBack();
   }
 
   // A rug let go: it lies down on the floor rather than hang on the wallpaper.
@@ -53,10 +51,7 @@ class Level_129 : public EndsOnWin<BaseLevel> {
     EndsOnWin::Start();
     v1 = tf1->Position();
     v2 = tf2->Position();
-    v4 = tf4->Position();
-    v5 = tf5->Position();
-    v6 = tf6->Position();
-    v7 = tf7->Position();
+    crateHomes.Remember({tf4, tf5, tf6, tf7});
   }
 
   // How much of the hatch the rug still lies over, from 0 to 1. The two share the card's units.
@@ -84,7 +79,8 @@ class Level_129 : public EndsOnWin<BaseLevel> {
   Ref<Image> imgPlayer;           // The removal man.
   Ref<Animator> manAnim;          // His cheer.
   Sprite spPlayerSmile;
-  Vec2 v1{0}, v2{0}, v4{0}, v5{0}, v6{0}, v7{0};  // Their places in the world at the start.
+  Vec2 v1{0}, v2{0};  // Where the rugs lay at the start, in world units.
+  HomePlaces crateHomes;
 
   SCENE_FIELDS(tf1, tf2, box1, box2, tf4, tf5, tf6, tf7, imgPlayer, manAnim, spPlayerSmile);
   SCENE_METHODS(CheckDis, LayRug);
