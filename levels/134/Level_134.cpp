@@ -7,6 +7,7 @@
 #include "game/level/Pointer.h"
 #include "levels/common/Level.h"
 #include "levels/common/mechanisms/EndsOnWin.h"
+#include "levels/common/mechanisms/drags/DropTests.h"
 #include "levels/common/mechanisms/drags/FinishContact.h"
 #include "levels/common/mechanisms/drags/Rub.h"
 
@@ -112,11 +113,8 @@ class Level_134 : public EndsOnWin<BaseLevel> {
     tween::Fade(shadow, 0, kCleanFade).Then([this] { RightAnswer(); });
   }
 
-  bool OverPrint(Vec2 at) const {
-    const Rect area = printArea->LocalToWorld().Bounds(printArea->OwnRect());
-    return at.x > area.min.x - kReach && at.x < area.max.x + kReach && at.y > area.min.y - kReach &&
-           at.y < area.max.y + kReach;
-  }
+  // The tissue's middle, `at`, is near enough the print for its face to wipe it.
+  bool OverPrint(Vec2 at) const { return WorldBox(printArea).Grown(Vec2(kReach)).Contains(at); }
 
   void WatchBareFinger() {
     if (Input::PressBegan()) isSmearedThisPress = false;

@@ -3,6 +3,7 @@
 #include "levels/common/Level.h"
 #include "levels/common/mechanisms/RestartsOnWrong.h"
 #include "levels/common/mechanisms/drags/Arrival.h"
+#include "levels/common/mechanisms/drags/DropTests.h"
 
 // No post reaches the island: the letter goes into the bottle, which can then be thrown into the
 // sea, and a wave takes it out and it floats over to the friend. The postbox, whether tapped or
@@ -46,9 +47,7 @@ class Level_226 : public RestartsOnWrong<BaseLevel> {
   }
 
   // The bottle's middle over the water, anywhere along the shore.
-  bool OnSea() const {
-    return sea->LocalToWorld().Bounds(sea->OwnRect()).Contains(dragUI1->Position());
-  }
+  bool OnSea() const { return WorldBox(sea).Contains(dragUI1->Position()); }
 
   // The letter let go on the postbox is sent by post, as a tap on the postbox would.
   void Post() {

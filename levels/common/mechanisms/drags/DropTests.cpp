@@ -10,6 +10,10 @@ bool IsOver(const SceneObject* object, const SceneObject* target) {
   return LocalBox(target).Contains(object->LocalPosition());
 }
 
+Rect WorldBox(const SceneObject* object) {
+  return object->LocalToWorld().Bounds(object->OwnRect());
+}
+
 bool SettleOn(SceneObject* object, const Node* target) {
   const Vec2 over = target->LocalToWorld().Inverse().Point(object->Position());
   if (!target->ActiveInHierarchy() || !target->OwnRect().Contains(over)) return false;

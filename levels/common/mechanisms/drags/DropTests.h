@@ -10,6 +10,10 @@ Rect LocalBox(const SceneObject* object);
 // Whether the object's centre is strictly inside the target's rectangle.
 bool IsOver(const SceneObject* object, const SceneObject* target);
 
+// The object's own rectangle in the world, as it is scaled and turned: the upright box round it.
+// Unlike the others here, it holds whatever the object's parent.
+Rect WorldBox(const SceneObject* object);
+
 // Centres the object on the target if it lies over it, whatever their parents. Says whether it did.
 bool SettleOn(SceneObject* object, const Node* target);
 

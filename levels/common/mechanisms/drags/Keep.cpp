@@ -2,16 +2,14 @@
 
 #include <optional>
 
+#include "levels/common/mechanisms/drags/DropTests.h"
+
 REGISTER_COMPONENT(KeptInside);
 REGISTER_COMPONENT(GlidesHome);
 
 namespace {
 
 constexpr float kSpare = 1e-3f;  // World units: closer than this to a wall is against it.
-
-Rect WorldRect(const SceneObject* object) {
-  return object->LocalToWorld().Bounds(object->OwnRect());
-}
 
 }  // namespace
 
@@ -20,11 +18,11 @@ Rect WorldRect(const SceneObject* object) {
 void KeptInside::LateUpdate() {
   if (drag_ && !drag_->isCanActive) return;
   const Vec2 at = Position();
-  const Rect box = WorldRect(this);
+  const Rect box = WorldBox(this);
   std::optional<Vec2> kept;
   bool hasRoom = false;
   for (const Ref<Node>& area : areas) {
-    const Rect room = WorldRect(area);
+    const Rect room = WorldBox(area);
     const Vec2 least = room.min + (at - box.min);
     const Vec2 most = room.max - (box.max - at);
     if (least.x > most.x || least.y > most.y) continue;
