@@ -13,7 +13,23 @@ REGISTER_COMPONENT(Level_124);
 namespace {
 
 constexpr float kCardHalfWidth = 364;
-constexpr float kCarLength = 200, kCarWidth = 100;
+constexpr float kCarLength = 200, kCarWidth = 100;  // In the card's units.
+
+// What a tap on the car does: turns it back (1), is wrong (0), or nothing (-1).
+int TapAnswer(const Node* car) {
+  const auto* driven = car->Get<Level_124_Car>();
+  return driven->IsAnswerable() ? 1 : driven->IsAgainstArrow() ? -1 : 0;
+}
+
+// A car partly under another that a tap would answer otherwise is not one that a finger can be
+// sure of. Under one that answers alike, whichever the finger meets does the same.
+bool IsClear(const Node* one, const std::vector<Node*>& driving) {
+  return std::ranges::none_of(driving, [&](const Node* other) {
+    const Vec2 apart = glm::abs(other->LocalPosition() - one->LocalPosition());
+    return other != one && apart.x < kCarLength && apart.y < kCarWidth &&
+           TapAnswer(other) != TapAnswer(one);
+  });
+}
 
 }  // namespace
 
@@ -102,35 +118,25 @@ void Level_124::WrongAnswer() {
   RestartsOnWrong::WrongAnswer();
 }
 
-void Level_124::NoteNearestCars() {
+std::vector<Node*> Level_124::DrivingCars() const {
   std::vector<Node*> driving;
   for (const auto& copy : pooledObjects.Copies()) {
     if (copy && copy->ActiveSelf()) driving.push_back(copy);
   }
-  // What a tap on the car does: turns it back (1), is wrong (0), or nothing (-1).
-  const auto answer = [](const Node* car) {
-    const auto* driven = car->Get<Level_124_Car>();
-    return driven->IsAnswerable() ? 1 : driven->IsAgainstArrow() ? -1 : 0;
-  };
-  // A car partly under another that a tap would answer otherwise is not one that a finger can be
-  // sure of. Under one that answers alike, whichever the finger meets does the same.
-  const auto isClear = [&](const Node* one) {
-    return std::ranges::none_of(driving, [&](const Node* other) {
-      const Vec2 apart = glm::abs(other->LocalPosition() - one->LocalPosition());
-      return other != one && apart.x < kCarLength && apart.y < kCarWidth &&
-             answer(other) != answer(one);
-    });
-  };
+  return driving;
+}
+
+void Level_124::NoteNearestCars() {
+  const std::vector<Node*> driving = DrivingCars();
   // With none, a finger finds nothing on the street: the first lane's far end, out of sight.
   carAgainstArrow = carWithArrow = lsMoveCar.front().from;
   float nearestAgainst = kCardHalfWidth, nearestWith = kCardHalfWidth;
   for (Node* copy : driving) {
     const float away = std::abs(copy->LocalPosition().x);
     const auto* driven = copy->Get<Level_124_Car>();
-    if (away >= std::min(nearestAgainst, nearestWith) &&
-        away >= std::max(nearestAgainst, nearestWith))
-      continue;
-    if (!isClear(copy)) continue;
+    // Nearer than neither: the overlap test, the costly one, is not needed.
+    if (away >= std::max(nearestAgainst, nearestWith)) continue;
+    if (!IsClear(copy, driving)) continue;
     if (driven->IsAnswerable() && away < nearestAgainst) {
       nearestAgainst = away;
       carAgainstArrow = copy;

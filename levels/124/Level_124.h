@@ -36,6 +36,7 @@ class Level_124 : public RestartsOnWrong<BaseLevel> {
   void Send(bool againstArrow);
   const Lane& LaneFor(bool headingRight) const;
   void ShowCounter();
+  std::vector<Node*> DrivingCars() const;  // The copies on the street now.
   // The cars that a finger would take first, each way: those on the card nearest its middle.
   void NoteNearestCars();
 
