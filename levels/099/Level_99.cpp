@@ -8,10 +8,10 @@ REGISTER_COMPONENT(Level_99);
 
 namespace {
 
-constexpr float kCheckPointReach = 0.2f;
-constexpr float kAttackSeconds = 1.5f;
-constexpr float kGateSunkY = -286;
-constexpr float kPlayerOutX = 500;
+constexpr float kCheckPointReach = 0.2f;  // World units from a checkpoint at which one is there.
+constexpr float kAttackSeconds = 1.5f;    // Their attack plays this long before the loss shows.
+constexpr float kGateSunkY = -286;        // The gate's local y, sunk below its window out of sight.
+constexpr float kPlayerOutX = 500;  // The boy's local x on his way out: the middle of the gateway.
 
 }  // namespace
 

@@ -25,7 +25,10 @@ class Level_108_Player : public Component {
   int ID_Trigger = -1;             // The spot it went to, or -1.
   Vec2 posStart{0};                // Local, at the start.
 
+  // The spots at the corners of the turned triangle. Any of them completes it for any of the three
+  // skittles; the hint takes the skittles of lsPlayerMain to them in this order.
   static constexpr std::array arrIDDone{9, 12, 20};
+  // The numbers of the spots, where a skittle may be put down; the others are skittles.
   static constexpr std::array arrIDSwap{4, 8, 9, 12, 13, 14, 16, 17, 18, 19, 20, 21, 22};
 
  private:

@@ -35,10 +35,10 @@ class Level_134 : public EndsOnWin<BaseLevel> {
   static constexpr int kPasses = 3;
   static constexpr float kPulledOut = 0.5f;  // World units from the box at which the tissue is out.
   static constexpr float kFlight = 1;        // Seconds in which the pulled tissue opens out.
-  static constexpr float kPassFade = 0.25f;
+  static constexpr float kPassFade = 0.25f;  // Seconds: a fresh print, the glass's step.
   static constexpr float kCross = 240.f / 222;  // World units rubbed over the print for one pass.
   static constexpr float kReach = 35.f / 222;   // Half the tissue's wiping face, in world units.
-  static constexpr float kCleanFade = 0.5f;
+  static constexpr float kCleanFade = 0.5f;     // Seconds in which the clean glass clears.
 
   Ref<Image> cleanObj, glass, shadow;
   Ref<Node> box, posEnd;

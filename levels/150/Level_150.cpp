@@ -58,8 +58,8 @@ class Level_150 : public EndsOnWin<BaseLevel> {
   int currentIDCell = 0;
 
  private:
-  static constexpr float kStepSeconds = 0.3f;
-  static constexpr float kHopSeconds = 0.3f;
+  static constexpr float kStepSeconds = 0.3f;  // Between one number of the hint and the next.
+  static constexpr float kHopSeconds = 0.3f;   // The penguin's hop onto a tile.
 
   void Start() override {
     EndsOnWin::Start();
