@@ -105,8 +105,13 @@ class Level_134 : public EndsOnWin<BaseLevel> {
       tween::PunchScale(glass, Vec2(-0.06f), kPassFade, 4);
       return;
     }
+    ShowClean();
+  }
+
+  // The last pass: the tissue is put down out of the way, so that the glass is seen coming clean,
+  // prints and all, and then the win.
+  void ShowClean() {
     cleanDrag->SetActiveDrag(false);
-    // Out of the way, so that the glass is seen coming clean.
     tween::Move(cleanObj, posEnd->Position(), kCleanFade);
     for (Image* smudge : smudges) tween::Fade(smudge, 0, kCleanFade);
     tween::Fade(glass, 0, kCleanFade);
