@@ -73,10 +73,10 @@ void Level_124::SendCar() {
 // Into a lane where nothing drives the other way, turned back or not, so that no two cars ever
 // meet head on; while every lane has one, into any.
 const Level_124::Lane& Level_124::LaneFor(bool headingRight) const {
+  const std::vector<Node*> driving = DrivingCars();
   std::vector<const Lane*> clear;
   for (const Lane& lane : lsMoveCar) {
-    const bool oncoming = std::ranges::any_of(pooledObjects.Copies(), [&](const Ref<Node>& copy) {
-      if (!copy || !copy->ActiveSelf()) return false;
+    const bool oncoming = std::ranges::any_of(driving, [&](const Node* copy) {
       const auto* driven = copy->Get<Level_124_Car>();
       return driven->IsIn(lane) && driven->IsAnswerable() != headingRight;
     });
