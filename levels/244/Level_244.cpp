@@ -10,16 +10,18 @@
 // Nothing may stay grey: the clouds must rain on the field, the sapling must grow in it and the
 // question must be painted before the clouds are pushed away.
 class Level_244 : public EndsOnWin<BaseLevel> {
-  static constexpr float kReach = 0.25f;  // World units.
-  static constexpr float kEdgeX = 300;    // Level units from the middle.
-  static constexpr float kGoneX = 1000;   // Level units: well off the screen.
-  static constexpr Color kPainted{0, 1, 0, 1};
+  static constexpr float kReach = 0.25f;                    // World units.
+  static constexpr float kEdgeX = 300;                      // Level units from the middle.
+  static constexpr float kGoneX = 1000;                     // Level units: well off the screen.
+  static constexpr Color kPainted{0.24f, 0.56f, 0.23f, 1};  // A leaf green that reads on paper.
   static constexpr Vec2 kPairOffset{-120, 40};  // Level units: the rain cloud's neighbour.
   static constexpr float kRestartSeconds = 1;
 
   Ref<DragUI> dragCloud1, dragCloud2, dragTK, dragSon;
   Ref<Image> viewRain, viewCo, viewTK;
   Ref<Node> wateringCan;
+  Ref<Node> plantAt;    // Where the sapling's mound sits in the hole.
+  Event<> onPaintMiss;  // The paint let go where it paints nothing.
   Sprite spCo, spTK;
   bool isDone = false, isDone2 = false, isDone3 = false;
   int gone = 0;  // Clouds that have sailed off.
@@ -29,7 +31,6 @@ class Level_244 : public EndsOnWin<BaseLevel> {
     EndsOnWin::Start();
     home1_ = dragCloud1->LocalPosition();
     home2_ = dragCloud2->LocalPosition();
-    Lock({dragSon});  // The paint waits for the field and the tree.
   }
 
   void Update() override {
@@ -46,8 +47,10 @@ class Level_244 : public EndsOnWin<BaseLevel> {
     }
     if (!isDone) return;
     if (Arrives(isDone2, Within(dragTK, viewCo, kReach))) {
+      // It settles with its mound in the hole and stays planted.
+      dragTK->SetActiveDrag(false);
+      GlideTo(dragTK, plantAt, 0.2f);
       viewTK->sprite = spTK;
-      dragSon->SetActiveDragNew(true);
       CheckAnswer();
     }
     if (isDone2 && Arrives(isDone3, Within(dragSon, txtQuestion, kReach))) {
@@ -75,6 +78,12 @@ class Level_244 : public EndsOnWin<BaseLevel> {
     }
   }
 
+  // The paint paints only the question, and only once the field and the tree are green; let go
+  // anywhere else it drips and goes back to its place.
+  void PaintDropped() {
+    if (!(isDone3 && Within(dragSon, txtQuestion, kReach))) onPaintMiss.Invoke();
+  }
+
   // The watering can shows its cross where it was dropped, and a moment later the level starts
   // over, but not once a cloud is leaving.
   void WrongAnswer() override {
@@ -91,8 +100,8 @@ class Level_244 : public EndsOnWin<BaseLevel> {
     return tween::MoveLocalX(cloud, cloud->LocalPosition().x > 0 ? kGoneX : -kGoneX, 1);
   }
 
-  SCENE_FIELDS(dragCloud1, dragCloud2, dragTK, dragSon, viewRain, viewCo, viewTK, wateringCan, spCo,
-               spTK);
-  SCENE_METHODS(CheckAnswer);
+  SCENE_FIELDS(dragCloud1, dragCloud2, dragTK, dragSon, viewRain, viewCo, viewTK, wateringCan,
+               plantAt, onPaintMiss, spCo, spTK);
+  SCENE_METHODS(CheckAnswer, PaintDropped);
 };
 REGISTER_COMPONENT(Level_244);

@@ -61,7 +61,7 @@ constexpr LevelCase kCases[] = {
     {"ACloudJustPastTheEdgeSailsOffAndTheCanKeepsTheWin", 244,
      "drag card/cloud1 card/cloud2\n wait 1.5\n drag sapling card/hole+0,-120\n drag paint "
      "txtQuestion"
-     "\n drag card/cloud2 card+320,-250\n drag card/cloud1 card+-275,-250\n tap card/wateringCan",
+     "\n drag card/cloud2 card+320,-250\n drag card/cloud1 card+-275,-250\n tap wateringCan",
      "solved=1 wrong=0"},
     {"PaintBeforeTheTreeLeavesTheQuestionGrey", 244,
      "drag card/cloud1 card/cloud2\n wait 1.5\n drag paint txtQuestion\n drag sapling "
