@@ -6,6 +6,7 @@
 class Level_210 : public EndsOnWin<BaseLevel> {
   static constexpr float kGrip = 0.2f;  // From the hand's grip to the mouse, in world units.
   static constexpr float kOnPlay = 0.05f;
+  static constexpr float kOnButton = 0.25f;  // The play button's radius, in world units.
 
   Ref<DragUI> mouse, handDrag;
   Ref<Node> mousePoint, playObj, pointHandRight;
@@ -32,6 +33,9 @@ class Level_210 : public EndsOnWin<BaseLevel> {
     const Vec2 leftTop = posLimitLeftTopTV->Position(), rightBot = posLimitRightBotTV->Position();
     mousePoint->SetPosition(
         {glm::clamp(p.x, leftTop.x, rightBot.x), glm::clamp(p.y, rightBot.y, leftTop.y)});
+    // A pointer anywhere on the button clicks into its middle, as on a screen that snaps: the tip
+    // need not be brought within a few pixels of the middle by hand.
+    if (Within(playObj, mousePoint, kOnButton)) mousePoint->SetPosition(playObj->Position());
     if (!Within(playObj, mousePoint, kOnPlay)) return;
     tiviImg->sprite = onTiviSpr;
     playObj->SetActive(false);
