@@ -7,6 +7,7 @@ class Level_210 : public EndsOnWin<BaseLevel> {
   static constexpr float kGrip = 0.2f;  // From the hand's grip to the mouse, in world units.
   static constexpr float kOnPlay = 0.05f;
   static constexpr float kOnButton = 0.25f;  // The play button's radius, in world units.
+  static constexpr Vec2 kHeldAt{10, -80};    // The held mouse, in the hand's own units.
 
   Ref<DragUI> mouse, handDrag;
   Ref<Node> mousePoint, playObj, pointHandRight;
@@ -22,7 +23,8 @@ class Level_210 : public EndsOnWin<BaseLevel> {
     if (!Arrives(isControlMouse, Within(pointHandRight, mouse, kGrip))) return;
     Node* held = mouse->node();
     held->SetParent(handDrag->node());
-    held->SetSiblingIndex(0);  // Under the fingers.
+    held->SetSiblingIndex(0);         // Under the fingers,
+    held->SetLocalPosition(kHeldAt);  // and peeking out below the palm, so it is seen to be held.
     // Touches on the mouse now go through to the hand that holds it.
     mouse->SetActiveDrag(false);
     offsetFollow = mousePoint->Position() - pointHandRight->Position();
