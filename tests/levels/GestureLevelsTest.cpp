@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "levels/common/mechanisms/gestures/PinchShort.h"
 #include "tests/levels/InGameView.h"
 #include "tests/levels/LevelCases.h"
 #include "tools/playtest/Playtest.h"
@@ -200,6 +201,43 @@ TEST(Level228, ALorryAtExactlyTheLimitFits) {
   Playtest game({.level = 228});
   InGameView("TruckScale")->SetLocalScale(Vec2(0.15f));
   game.Run("wait 2\n expect solved=1 wrong=0");
+}
+
+// A pinch that stops short of the size that counts is answered by a breath towards it, which
+// ends where the pinch left the thing and answers nothing; a pinch to the right size, or one that
+// missed the thing, by none.
+TEST(PinchShort, AShortPinchBreathesTowardsTheGoalAndARightOneDoesNot) {
+  struct Case {
+    int level;
+    const char* pinched;  // Where the fingers go.
+    const char* thing;    // The node that the pinch scales.
+    float shortBy, rightBy;
+  };
+  for (const Case c :
+       {Case{140, "sunScale", "sunScale", 2, 4}, Case{208, "objScale", "objScale", 0.5f, 0.2f},
+        Case{228, "TruckScale+0,40", "card/TruckScale", 0.5f, 0.1f},
+        Case{209, "bulb", "bulb/picture", 0.85f, 0.2f},
+        Case{236, "SitScale", "card/SitScale", 1.5f, 4}}) {
+    SCOPED_TRACE(c.level);
+    Playtest game({.level = c.level});
+    const Node* thing = InLevel(c.thing);
+    const PinchShort* cue = thing->Get<PinchShort>();
+    ASSERT_NE(cue, nullptr);
+    game.Run("wait 0.3\n pinch card/backdrop+0,-250 0.5\n wait 0.1");
+    EXPECT_FALSE(cue->IsBreathing());
+    game.Run(fmt::format("pinch {} {}\n wait 0.2", c.pinched, c.shortBy));
+    EXPECT_TRUE(cue->IsBreathing());
+    const float breathing = thing->LocalScale().x;
+    game.Run("wait 0.5\n expect solved=0");
+    EXPECT_FALSE(cue->IsBreathing());
+    const float left = thing->LocalScale().x;
+    EXPECT_LT(std::abs(breathing - cue->goal), std::abs(left - cue->goal));
+    game.Run("wait 0.3");
+    EXPECT_FLOAT_EQ(thing->LocalScale().x, left);
+    game.Run(fmt::format("pinch {} {}\n wait 0.1", c.pinched, c.rightBy));
+    EXPECT_FALSE(cue->IsBreathing());
+    game.Finish();
+  }
 }
 
 }  // namespace
