@@ -10,6 +10,7 @@ class Level_209 : public EndsOnWin<BaseLevel> {
   float minScaleLight = 0.7f, maxScaleLight = 1;  // Of the bulb's picture, to fit the socket.
   Ref<DragUI> lightObj;   // The bulb; its first child is its picture, which can be pinched.
   Ref<Node> pubObj;       // The socket.
+  Ref<Node> seatObj;      // Where the tip of the bulb's screw goes, in the socket.
   Ref<Image> congTacImg;  // The switch.
   Sprite congTacOnSpr;
   Event<> onTooBig;  // The big bulb was tried in the socket, and goes back to the floor.
@@ -30,11 +31,17 @@ class Level_209 : public EndsOnWin<BaseLevel> {
     const float scale = picture->LocalScale().x;
     if (scale > maxScaleLight || scale < minScaleLight) return;
     if (!Within(lightObj, pubObj, kReach)) return;
-    lightObj->node()->SetPosition(pubObj->Position());
+    Seat(picture);
     lightObj->isCanActive = false;
     picture->Get<ZoomObject>()->SetEnabled(false);
     picture->Get<Image>()->shadow = false;  // Off the floor.
     isLight = true;
+  }
+
+  // Its screw goes down into the socket, at whatever size it was taken.
+  void Seat(const Node* picture) {
+    const float base = picture->LocalToWorld().Bounds(picture->OwnRect()).min.y;
+    lightObj->node()->SetPosition(seatObj->Position() + Vec2(0, lightObj->Position().y - base));
   }
 
   // A bulb still too big, let go on the socket, bumps the lamp and goes back to the floor.
@@ -51,7 +58,8 @@ class Level_209 : public EndsOnWin<BaseLevel> {
     Check(isLight);
   }
 
-  SCENE_FIELDS(minScaleLight, maxScaleLight, lightObj, pubObj, congTacImg, congTacOnSpr, onTooBig);
+  SCENE_FIELDS(minScaleLight, maxScaleLight, lightObj, pubObj, seatObj, congTacImg, congTacOnSpr,
+               onTooBig);
   SCENE_METHODS(OnDragLight, OnDropLight, CheckAnswres, CheckOnLight);
 };
 REGISTER_COMPONENT(Level_209);
