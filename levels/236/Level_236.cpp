@@ -13,16 +13,19 @@ class Level_236 : public TypedNumberLevel {
   Ref<ZoomObject> zoomObject, zoomObject2;
   std::vector<Ref<Node>> lsObj;  // The eggs under SitScale2, then those under SitScale.
   float maxCanoScale = 1;
+  Event<> onStood, onStood2;  // SitScale, or SitScale2, has stood up.
 
   void Start() override {
     TypedNumberLevel::Start();
     StartRoutine(WhenGrown(SitScale2, maxCanoScale, [this] {
       zoomObject2->isCanZoom = false;
       ShowEggs(0);
+      onStood2.Invoke();
     }));
     StartRoutine(WhenGrown(SitScale, maxCanoScale, [this] {
       zoomObject->isCanZoom = false;
       ShowEggs(kEggsEach);
+      onStood.Invoke();
     }));
   }
 
@@ -35,6 +38,7 @@ class Level_236 : public TypedNumberLevel {
   // While a hen still sits, a count is only a guess.
   bool IsReady() const override { return !zoomObject->isCanZoom && !zoomObject2->isCanZoom; }
 
-  SCENE_FIELDS(SitScale, SitScale2, zoomObject, zoomObject2, lsObj, maxCanoScale);
+  SCENE_FIELDS(SitScale, SitScale2, zoomObject, zoomObject2, lsObj, maxCanoScale, onStood,
+               onStood2);
 };
 REGISTER_COMPONENT(Level_236);
