@@ -47,11 +47,22 @@ float AngleAfter(Playtest& game, std::string_view node, std::string_view script)
 }
 
 TEST(Reactions, ATapRocksAThingAndItComesToRest) {
-  Playtest game({.level = 96});
-  const float rest = InGameView("eagle")->LocalAngle();
-  EXPECT_NE(AngleAfter(game, "eagle", "tap eagle\n wait 0.03"), rest);
-  EXPECT_FLOAT_EQ(AngleAfter(game, "eagle", "tap eagle\n wait 0.1\n tap eagle\n wait 0.6"), rest);
-  game.Finish();
+  struct Thing {
+    int level;
+    const char* name;
+  };
+  for (const Thing thing : {Thing{96, "eagle"}, Thing{245, "scales"}, Thing{245, "jar1"},
+                            Thing{251, "knob2"}, Thing{253, "glass"}}) {
+    SCOPED_TRACE(thing.name);
+    Playtest game({.level = thing.level});
+    const std::string name = thing.name;
+    const float rest = InGameView(name)->LocalAngle();
+    EXPECT_NE(AngleAfter(game, name, "tap " + name + "\n wait 0.03"), rest);
+    EXPECT_FLOAT_EQ(
+        AngleAfter(game, name, "tap " + name + "\n wait 0.1\n tap " + name + "\n wait 0.6"), rest);
+    game.Run("expect solved=0 wrong=0");
+    game.Finish();
+  }
 }
 
 // What is there to be dragged rocks when it is tapped, but neither while it is moved nor when it
@@ -126,7 +137,11 @@ TEST(Reactions, ATouchMovesTheThingTouched) {
   for (const Touch touch : {Touch{131, "rim", "tap rim\n wait 0.05", ""},
                             Touch{166, "basket", "down 0 basket\n wait 0.1", "up 0"},
                             Touch{166, "limp", "down 0 limp\n move 0 limp+80,0 0.05", "up 0"},
-                            Touch{171, "pack", "down 0 pack\n move 0 pack+0,-150 0.3", "up 0"}}) {
+                            Touch{171, "pack", "down 0 pack\n move 0 pack+0,-150 0.3", "up 0"},
+                            Touch{240, "painter", "tap bust\n wait 0.1", ""},
+                            Touch{246, "hen2Body", "tap hen2Body\n wait 0.1", ""},
+                            Touch{247, "sister", "tap sister\n wait 0.1", ""},
+                            Touch{251, "door", "tap door\n wait 0.1", ""}}) {
     SCOPED_TRACE(touch.node);
     Playtest game({.level = touch.level});
     const Node* node = InGameView(touch.node);
