@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/controls/PointerRelay.h"
 #include "tests/levels/InGameView.h"
 #include "tools/playtest/Playtest.h"
@@ -95,6 +97,20 @@ TEST(Level167, TheDogAtTheCounterFindsTheThiefWhoMayThenBeTapped) {
   game.Run(
       "drag dog card/thief+0,110 0.5\n wait 0.5\n tap card/thief\n wait 2\n"
       " expect solved=1 wrong=0");
+}
+
+// The mouse taken by the hand slides on the tabletop under it, however far the finger goes, and
+// never hangs below the table nor rises over the cupboard.
+TEST(Level210, TheHeldMouseStaysOnTheTabletop) {
+  Playtest game({.level = 210});
+  const Node* mouse = InGameView("mouse");
+  const float rest = mouse->Position().y;
+  for (const char* to : {"card/mat+0,300", "card/mat-300,-400", "card/mat+300,0"}) {
+    SCOPED_TRACE(to);
+    game.Run(fmt::format("down 0 pointHandRight\n move 0 mouse 0.4\n move 0 {} 0.5", to));
+    EXPECT_LT(std::abs(mouse->Position().y - rest), 0.07f);  // 15 units, the tabletop's depth.
+    game.Run("up 0\n wait 0.3\n expect solved=0 wrong=0");
+  }
 }
 
 TEST(DragLevels, TheBoxReturnsToItsSizeAfterOverlappingPulses) {
