@@ -127,8 +127,8 @@ TEST(DragLevels, TheLightFindsTheDiamondWhenCentredOrLetGoOverIt) {
 }
 
 // What is let go in the air or off the card comes down onto the card's floor, not over the
-// buttons nor hanging by a face, and can be taken from there: the hair still counts as taken out,
-// and the piece still fits its place.
+// buttons nor hanging by a face, and can be taken from there: the dog still makes the green one,
+// the hair still counts as taken out, and the piece still fits its place.
 TEST(DragLevels, AThingLetGoAnywhereComesToRestOnTheFloor) {
   struct Case {
     int level;
@@ -139,6 +139,9 @@ TEST(DragLevels, AThingLetGoAnywhereComesToRestOnTheFloor) {
   const Case cases[] = {
       {198, "hair", "Skip", -400, "tap card/customer\n wait 1.5\n expect solved=1 wrong=0", ""},
       {198, "hair", "card/customer+0,-100", -400, "tap card/customer\n wait 1.5\n expect solved=1",
+       ""},
+      {197, "blueDog", "card/tree", -190,
+       "drag blueDog yellowDog\n wait 0.5\n tap yellowDog\n wait 1.5\n expect solved=1 wrong=0",
        ""},
       {199, "piece1", "card/window", -240, "drag piece1 place1\n wait 0.5", "place1"},
       {199, "piece7", "Hint", -240, "drag piece7 place7\n wait 0.5", "place7"},
