@@ -113,6 +113,22 @@ TEST(Level210, TheHeldMouseStaysOnTheTabletop) {
   }
 }
 
+// A piece let go on another piece's place shakes there, so that the player sees it does not fit,
+// and then falls back to the floor, from where it still fits its own place; nothing is answered.
+TEST(Level199, APieceOnAnotherPlaceShakesThenFallsBack) {
+  Playtest game({.level = 199});
+  const Node* piece = InGameView("piece1");
+  const float rest = piece->LocalAngle();
+  game.Run("drag piece1 place4\n wait 0.05");
+  EXPECT_NE(piece->LocalAngle(), rest);
+  EXPECT_LT(glm::distance(piece->Position(), InGameView("place4")->Position()), 0.2f);
+  game.Run("wait 1.5\n expect solved=0 wrong=0");
+  EXPECT_LT(piece->LocalPosition().y, -240);
+  EXPECT_FLOAT_EQ(piece->LocalAngle(), rest);
+  game.Run("drag piece1 place1\n wait 0.5");
+  EXPECT_LT(glm::distance(piece->Position(), InGameView("place1")->Position()), 1e-4f);
+}
+
 TEST(DragLevels, TheBoxReturnsToItsSizeAfterOverlappingPulses) {
   Playtest game({.level = 17});
   game.Run("drag train theBox 0.1\n drag teddy theBox 0.1\n wait 1");
