@@ -1,16 +1,20 @@
 #include "levels/common/Level.h"
 #include "levels/common/mechanisms/EndsOnWin.h"
+#include "levels/common/mechanisms/TicksAt.h"
 #include "levels/common/mechanisms/drags/Arrival.h"
 
 // A TV is not a touch screen: the hand takes the mouse, and the pointer on the TV follows it.
-class Level_210 : public EndsOnWin<BaseLevel> {
+class Level_210 : public TicksAt<EndsOnWin<BaseLevel>> {
   static constexpr float kGrip = 0.2f;  // From the hand's grip to the mouse, in world units.
   static constexpr float kOnPlay = 0.05f;
   static constexpr float kOnButton = 0.25f;  // The play button's radius, in world units.
-  static constexpr Vec2 kHeldAt{10, -80};    // The held mouse, in the hand's own units.
+  static constexpr Vec2 kHeldAt{10, -62};    // The held mouse, in the hand's own units.
 
   Ref<DragUI> mouse, handDrag;
   Ref<Node> mousePoint, playObj, pointHandRight;
+  // The corners of where the hand may go, and of where it may go once it holds the mouse, so that
+  // the mouse under it slides on the tabletop.
+  Ref<Node> handTopRight, handBotLeft, heldTopRight, heldBotLeft;
   Ref<Node> posLimitLeftTopTV, posLimitRightBotTV;  // Corners of the TV's screen.
   Ref<Image> tiviImg;
   Sprite onTiviSpr;
@@ -27,6 +31,11 @@ class Level_210 : public EndsOnWin<BaseLevel> {
     held->SetLocalPosition(kHeldAt);  // and peeking out below the palm, so it is seen to be held.
     // Touches on the mouse now go through to the hand that holds it.
     mouse->SetActiveDrag(false);
+    handTopRight->SetPosition(heldTopRight->Position());
+    handBotLeft->SetPosition(heldBotLeft->Position());
+    Node* hand = handDrag->node();
+    hand->SetPosition(
+        glm::clamp(hand->Position(), heldBotLeft->Position(), heldTopRight->Position()));
     offsetFollow = mousePoint->Position() - pointHandRight->Position();
   }
 
@@ -44,8 +53,9 @@ class Level_210 : public EndsOnWin<BaseLevel> {
     RightAnswer();
   }
 
-  SCENE_FIELDS(mouse, handDrag, mousePoint, playObj, pointHandRight, posLimitLeftTopTV,
-               posLimitRightBotTV, tiviImg, onTiviSpr);
+  SCENE_FIELDS(mouse, handDrag, mousePoint, playObj, pointHandRight, handTopRight, handBotLeft,
+               heldTopRight, heldBotLeft, posLimitLeftTopTV, posLimitRightBotTV, tiviImg,
+               onTiviSpr);
   SCENE_METHODS(OnDragHandRight);
 };
 REGISTER_COMPONENT(Level_210);

@@ -90,8 +90,7 @@ constexpr LevelCase kCases[] = {
      "drag packet card/cup\n down 0 card/cup/lid\n drag egg card/cup\n wait 4", "solved=0 wrong=0"},
     // The pointer held by the hand, brought anywhere onto the TV's play button, clicks into it.
     {"ThePointerOffTheMiddleOfPlayStillPlays", 210,
-     "down 0 pointHandRight\n move 0 card/table-63,-45\n move 0 card/table-63,-99 0\n"
-     "move 0 card/table+83,-42 0.8\n up 0\n wait 1",
+     "down 0 pointHandRight\n move 0 mouse 0.4\n move 0 card/mat+158,-40 0.8\n up 0\n wait 1",
      "solved=1 wrong=0"},
 };
 

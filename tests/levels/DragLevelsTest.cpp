@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/controls/PointerRelay.h"
 #include "tests/levels/InGameView.h"
 #include "tools/playtest/Playtest.h"
@@ -97,6 +99,36 @@ TEST(Level167, TheDogAtTheCounterFindsTheThiefWhoMayThenBeTapped) {
       " expect solved=1 wrong=0");
 }
 
+// The mouse taken by the hand slides on the tabletop under it, however far the finger goes, and
+// never hangs below the table nor rises over the cupboard.
+TEST(Level210, TheHeldMouseStaysOnTheTabletop) {
+  Playtest game({.level = 210});
+  const Node* mouse = InGameView("mouse");
+  const float rest = mouse->Position().y;
+  for (const char* to : {"card/mat+0,300", "card/mat-300,-400", "card/mat+300,0"}) {
+    SCOPED_TRACE(to);
+    game.Run(fmt::format("down 0 pointHandRight\n move 0 mouse 0.4\n move 0 {} 0.5", to));
+    EXPECT_LT(std::abs(mouse->Position().y - rest), 0.07f);  // 15 units, the tabletop's depth.
+    game.Run("up 0\n wait 0.3\n expect solved=0 wrong=0");
+  }
+}
+
+// A piece let go on another piece's place shakes there, so that the player sees it does not fit,
+// and then falls back to the floor, from where it still fits its own place; nothing is answered.
+TEST(Level199, APieceOnAnotherPlaceShakesThenFallsBack) {
+  Playtest game({.level = 199});
+  const Node* piece = InGameView("piece1");
+  const float rest = piece->LocalAngle();
+  game.Run("drag piece1 place4\n wait 0.05");
+  EXPECT_NE(piece->LocalAngle(), rest);
+  EXPECT_LT(glm::distance(piece->Position(), InGameView("place4")->Position()), 0.2f);
+  game.Run("wait 1.5\n expect solved=0 wrong=0");
+  EXPECT_LT(piece->LocalPosition().y, -240);
+  EXPECT_FLOAT_EQ(piece->LocalAngle(), rest);
+  game.Run("drag piece1 place1\n wait 0.5");
+  EXPECT_LT(glm::distance(piece->Position(), InGameView("place1")->Position()), 1e-4f);
+}
+
 TEST(DragLevels, TheBoxReturnsToItsSizeAfterOverlappingPulses) {
   Playtest game({.level = 17});
   game.Run("drag train theBox 0.1\n drag teddy theBox 0.1\n wait 1");
@@ -111,8 +143,8 @@ TEST(DragLevels, TheLightFindsTheDiamondWhenCentredOrLetGoOverIt) {
 }
 
 // What is let go in the air or off the card comes down onto the card's floor, not over the
-// buttons nor hanging by a face, and can be taken from there: the hair still counts as taken out,
-// and the piece still fits its place.
+// buttons nor hanging by a face, and can be taken from there: the dog still makes the green one,
+// the hair still counts as taken out, and the piece still fits its place.
 TEST(DragLevels, AThingLetGoAnywhereComesToRestOnTheFloor) {
   struct Case {
     int level;
@@ -123,6 +155,9 @@ TEST(DragLevels, AThingLetGoAnywhereComesToRestOnTheFloor) {
   const Case cases[] = {
       {198, "hair", "Skip", -400, "tap card/customer\n wait 1.5\n expect solved=1 wrong=0", ""},
       {198, "hair", "card/customer+0,-100", -400, "tap card/customer\n wait 1.5\n expect solved=1",
+       ""},
+      {197, "blueDog", "card/tree", -190,
+       "drag blueDog yellowDog\n wait 0.5\n tap yellowDog\n wait 1.5\n expect solved=1 wrong=0",
        ""},
       {199, "piece1", "card/window", -240, "drag piece1 place1\n wait 0.5", "place1"},
       {199, "piece7", "Hint", -240, "drag piece7 place7\n wait 0.5", "place7"},
