@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <string>
 #include <utility>
 
@@ -14,6 +15,7 @@ namespace {
 
 constexpr float kCardHalfWidth = 364;
 constexpr float kCarLength = 200, kCarWidth = 100;  // In the card's units.
+constexpr float kQueueGap = kCarLength + 24;        // From a car's middle to the next's.
 
 // What a tap on the car does: turns it back (1), is wrong (0), or nothing (-1).
 int TapAnswer(const Node* car) {
@@ -49,7 +51,8 @@ void Level_124::OnclickStartLevel() {
 
 void Level_124::Update() {
   if (!IsJudging()) return;
-  if (timeDelay.Due(Time::Delta())) SendCar();
+  if (timeDelay.Due(Time::Delta()) && !waiting_) waiting_ = NextDirection();
+  if (waiting_ && Send(*waiting_)) waiting_.reset();
   NoteNearestCars();
 }
 
@@ -59,20 +62,20 @@ Level_124_Car* Level_124::GetPooledObject() {
   return taken->Get<Level_124_Car>();
 }
 
-void Level_124::SendCar() {
+bool Level_124::NextDirection() {
   // Each way once in every two cars, in either order: a run of cars one way never keeps a player
   // waiting long for the other.
   if (!pairedDirection_) {
     const bool againstArrow = Random::Range(0, 2) == 0;
     pairedDirection_ = !againstArrow;
-    return Send(againstArrow);
+    return againstArrow;
   }
-  Send(*std::exchange(pairedDirection_, std::nullopt));
+  return *std::exchange(pairedDirection_, std::nullopt);
 }
 
 // Into a lane where nothing drives the other way, turned back or not, so that no two cars ever
-// meet head on; while every lane has one, into any.
-const Level_124::Lane& Level_124::LaneFor(bool headingRight) const {
+// meet head on; while every lane has one, into none.
+const Level_124::Lane* Level_124::LaneFor(bool headingRight) const {
   const std::vector<Node*> driving = DrivingCars();
   std::vector<const Lane*> clear;
   for (const Lane& lane : lsMoveCar) {
@@ -82,15 +85,29 @@ const Level_124::Lane& Level_124::LaneFor(bool headingRight) const {
     });
     if (!oncoming) clear.push_back(&lane);
   }
-  if (clear.empty()) return lsMoveCar[Random::Range(0, int(lsMoveCar.size()))];
-  return *clear[Random::Range(0, int(clear.size()))];
+  if (clear.empty()) return nullptr;
+  return clear[Random::Range(0, int(clear.size()))];
 }
 
-void Level_124::Send(bool againstArrow) {
-  const Lane& lane = LaneFor(againstArrow);
+bool Level_124::Send(bool againstArrow) {
+  const Lane* lane = LaneFor(againstArrow);
+  if (!lane) return false;
   const float seconds = Random::Range(3.f, 4.f);
   const Sprite& look = carLooks[Random::Range(0, int(carLooks.size()))];
-  GetPooledObject()->Send(lane, againstArrow, seconds, look);
+  GetPooledObject()->Send(*lane, againstArrow, seconds, look, ++sent_);
+  return true;
+}
+
+float Level_124::RoomAhead(const Level_124_Car& driving) const {
+  const float heading = driving.Heading();
+  float room = heading * std::numeric_limits<float>::infinity();
+  for (const Node* copy : DrivingCars()) {
+    const auto* other = copy->Get<Level_124_Car>();
+    if (!other->IsInWayOf(driving)) continue;
+    const float behind = copy->LocalPosition().x - heading * kQueueGap;
+    room = heading > 0 ? std::min(room, behind) : std::max(room, behind);
+  }
+  return room;
 }
 
 void Level_124::CompleteCar(Level_124_Car* turned) {

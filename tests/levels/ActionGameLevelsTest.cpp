@@ -96,6 +96,44 @@ TEST(ActionGames, EachCarTurnedBackCountsOnceAndTapsAfterTheWinAreNothing) {
   game.Run("wait 1.2\n expect solved=1 wrong=0");
 }
 
+// A car catching up with the one ahead in its lane, or facing one turned back in front of it,
+// waits behind it rather than driving through it, on the street and as it drives in.
+TEST(ActionGames, CarsInALaneQueueRatherThanPassThroughEachOther) {
+  Playtest game({.level = 124, .seed = 3});
+  constexpr float kCarLength = 200, kCardEdge = 364;
+  int turned = 0;
+  for (int frame = 0; frame < 60 * 14; ++frame) {
+    game.StepFrame();
+    const std::vector<Level_124_Car*> against = Cars(true);
+    // Now and then one more turned back, short of the five that would win.
+    if (frame % 90 == 0 && turned < 4) {
+      for (Level_124_Car* car : against) {
+        if (car->IsAnswerable() && std::abs(car->LocalPosition().x) < 300) {
+          car->OnclickCar();
+          ++turned;
+          break;
+        }
+      }
+    }
+    std::vector<Level_124_Car*> all = Cars(false);
+    all.insert(all.end(), against.begin(), against.end());
+    for (const Level_124_Car* one : all) {
+      for (const Level_124_Car* other : all) {
+        const Vec2 at = one->LocalPosition(), by = other->LocalPosition();
+        if (one == other || at.y != by.y) continue;
+        // Where the two would cover each other, if they did: out of sight beyond the card, a car
+        // may wait its turn to drive in.
+        const float from = std::max(at.x, by.x) - kCarLength / 2;
+        const float to = std::min(at.x, by.x) + kCarLength / 2;
+        if (to < -kCardEdge || from > kCardEdge) continue;
+        ASSERT_GE(std::abs(at.x - by.x), kCarLength) << "frame " << frame;
+      }
+    }
+  }
+  EXPECT_EQ(turned, 4);
+  game.Run("expect solved=0 wrong=0");
+}
+
 TEST(ActionGames, APressOnTheGameViewsButtonsThrowsNoKnife) {
   Playtest game({.level = 204});
   game.Run("tap Pause\n wait 0.3\n tap Resume\n wait 1");

@@ -38,6 +38,23 @@ TEST(Steering, AHeldArrowStepsAHundredthOfAUnitAFrameWithinTheBounds) {
   EXPECT_NEAR(bound - monkey->Position().x, 0.01, 1e-3);
 }
 
+// A tap on an arrow takes a short step and stops, whether the arrow is tapped or its key pressed;
+// a hold walks on for as long as it lasts.
+TEST(Steering, ATapOnAnArrowTakesAShortStepAndStops) {
+  Playtest game({.level = 219});
+  const Node* monkey = InLevel("card/monkey");
+  game.Run("wait 0.5");
+  const auto walked = [&](const char* presses) {
+    const float start = monkey->Position().x;
+    game.Run(presses);
+    game.Run("wait 1");
+    return monkey->Position().x - start;
+  };
+  EXPECT_NEAR(walked("tap right"), 0.21, 0.03);
+  EXPECT_NEAR(walked("key Left"), -0.21, 0.03);
+  EXPECT_NEAR(walked("down 0 right\n wait 1\n up 0"), 0.6, 0.03);
+}
+
 // An arrow key let go while the monkey rides the lift, and so is not steered, is let go all the
 // same.
 TEST(Steering, AKeyLetGoWhileTheGameDoesNotSteerIsNotLeftHeld) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/base/Time.h"
 #include "engine/input/Input.h"
 #include "game/level/BaseLevel.h"
 #include "levels/common/mechanisms/EndsOnWin.h"
@@ -26,13 +27,15 @@ void RelayArrowKeys(Left&& left, Right&& right) {
 template <class Level>
 class SteeringLevel : public EndsOnWin<Level> {
  public:
-  void OnEnterLeft(bool isEnter) { isEnterLeftBtn = isEnter; }
-  void OnEnterRight(bool isEnter) { isEnterRightBtn = isEnter; }
+  void OnEnterLeft(bool isEnter) { Press(isEnterLeftBtn, left_, isEnter); }
+  void OnEnterRight(bool isEnter) { Press(isEnterRightBtn, right_, isEnter); }
 
   void Update() override {
     Level::Update();
     RelayArrowKeys([this](bool down) { OnEnterLeft(down); },
                    [this](bool down) { OnEnterRight(down); });
+    KeepHeld(isEnterLeftBtn, left_);
+    KeepHeld(isEnterRightBtn, right_);
     if (!this->isEnd) Play();
   }
 
@@ -60,7 +63,34 @@ class SteeringLevel : public EndsOnWin<Level> {
 
   Ref<Node> limitLeft, limitRight;
   bool isEnterRightBtn = false, isEnterLeftBtn = false;
+  // Seconds that a tap on an arrow steers for, so that it takes a short step rather than next to
+  // none and shows that the arrow is to be held: a release that comes sooner waits until then.
+  float tapStep = 0;
 
-  SCENE_FIELDS(limitLeft, limitRight);
+  SCENE_FIELDS(limitLeft, limitRight, tapStep);
   SCENE_METHODS(OnEnterLeft, OnEnterRight);
+
+ private:
+  struct Arrow {
+    float heldFor = 0;  // Seconds since the press.
+    bool isLetGo = false;
+  };
+
+  void Press(bool& held, Arrow& arrow, bool isEnter) {
+    if (isEnter) {
+      held = true;
+      arrow = {};
+      return;
+    }
+    arrow.isLetGo = true;
+    if (arrow.heldFor >= tapStep) held = false;
+  }
+
+  void KeepHeld(bool& held, Arrow& arrow) const {
+    if (!held) return;
+    arrow.heldFor += Time::Delta();
+    if (arrow.isLetGo && arrow.heldFor >= tapStep) held = false;
+  }
+
+  Arrow left_, right_;
 };
