@@ -1,3 +1,5 @@
+#include <vector>
+
 #include "engine/animation/Animator.h"
 #include "engine/widgets/effects/ParticleSystem.h"
 #include "game/level/Pointer.h"
@@ -5,8 +7,8 @@
 #include "levels/common/mechanisms/EndsOnWin.h"
 #include "levels/common/mechanisms/drags/Rub.h"
 
-// The monster's health is only a bar drawn in the hall. Rubbed out with the eraser, in five goes,
-// it takes the monster with it. Letting go of the eraser before then is wrong.
+// The monster's health is only a bar drawn in the hall. Rubbed out with the eraser, a piece a go in
+// five goes, it takes the monster with it. Letting go of the eraser before then is wrong.
 class Level_132 : public EndsOnWin<BaseLevel> {
  public:
   // Bound to the eraser's drag start: rubbing counts only while it is held.
@@ -28,22 +30,20 @@ class Level_132 : public EndsOnWin<BaseLevel> {
     const bool stepped = rub_.Step(isChoiceEraser);
     if (rub_.IsRubbing()) crumbs->EmitAt(PointerInWorld());
     if (!stepped) return;
-    if (rub_.StepsDone() < kSteps) {
-      HP_Img->color = Color{1, 1, 1, HP_Img->color.a - kFade};
-      return;
-    }
+    RubOutPiece(kSteps - rub_.StepsDone());
+    if (rub_.StepsDone() < kSteps) return;
     isDone = true;
-    HP_Img->SetActive(false);
     monster->sprite = monsterDieSpr;
     After(kBeatenPause, [this] { RightAnswer(); });
   }
 
  private:
   static constexpr int kSteps = 5;
-  static constexpr float kFade = 0.2f;
+  static constexpr float kRubOut = 0.25f;      // Seconds in which a piece of the bar fades away.
   static constexpr float kBeatenPause = 0.4f;  // Seconds from the last rub to the answer.
 
-  Ref<Image> HP_Img, monster;
+  std::vector<Ref<Image>> pieces;  // The bar, left to right, a piece for each step.
+  Ref<Image> monster;
   Sprite monsterDieSpr;
   Ref<ParticleSystem> crumbs;
   Rub rub_{"HP"};
@@ -52,7 +52,11 @@ class Level_132 : public EndsOnWin<BaseLevel> {
 
   void Update() override { ClearHP(); }
 
-  SCENE_FIELDS(HP_Img, monster, monsterDieSpr, crumbs);
+  void RubOutPiece(int index) {
+    if (index >= 0 && index < int(pieces.size())) tween::Fade(pieces[index], 0, kRubOut);
+  }
+
+  SCENE_FIELDS(pieces, monster, monsterDieSpr, crumbs);
   SCENE_METHODS(OnDragEraser, OnEndDrag, ClearHP, PokeMonster);
 };
 REGISTER_COMPONENT(Level_132);

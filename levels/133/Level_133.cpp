@@ -1,14 +1,15 @@
 #include <cmath>
 
 #include "engine/base/Time.h"
-#include "engine/input/Input.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "levels/common/Level.h"
 #include "levels/common/mechanisms/EndsOnWin.h"
+#include "levels/common/mechanisms/TicksAt.h"
 #include "levels/common/mechanisms/drags/FinishContact.h"
+#include "levels/common/mechanisms/gestures/PhoneMotion.h"
 
 // A hedgehog is too prickly to pick up: the phone is tilted, and it rolls to its basket.
-class Level_133 : public EndsOnWin<BaseLevel> {
+class Level_133 : public TicksAt<EndsOnWin<BaseLevel>> {
  public:
   // It has reached the basket: from the basket's mouth it rolls in.
   void CheckAnswer() {
@@ -20,22 +21,23 @@ class Level_133 : public EndsOnWin<BaseLevel> {
   }
 
  private:
-  static constexpr float kSpeed = 20;  // World units a second, times the frame's length.
+  static constexpr float kSpeed = 20;   // World units a second, times the frame's length.
+  static constexpr float kLean = 0.2f;  // Of gravity along the screen, that sets it rolling.
 
   Ref<Node> ball;
   Ref<Rigidbody2D> rbBall;
   Ref<Node> posStart, posEnd;
-  Vec3 dir{0};         // The last reading, raw.
   Vec2 dirCurrent{0};  // The last way it rolled, each of x and y −1, 0 or 1.
 
-  // Sideways from a fifth of gravity either way; up once the phone leans back past 0.4, down
-  // once it stands past 0.7, so that held upright it rolls towards the bottom.
+  // Downhill, as a ball would: along each of the screen's axes that gravity pulls along by a fifth
+  // or more. Tipped to the right it rolls right; held upright it rolls towards the bottom; lying
+  // flat it stays.
+  static float Downhill(float pull) { return pull >= kLean ? 1.f : pull <= -kLean ? -1.f : 0.f; }
+
   void Update() override {
     if (isEnd) return;
-    dir = Input::Acceleration();
-    const float h = dir.x >= 0.2f ? 1.f : dir.x <= -0.2f ? -1.f : 0.f;
-    const float v = dir.y >= -0.4f ? 1.f : dir.y <= -0.7f ? -1.f : 0.f;
-    dirCurrent = {h, v};
+    const Vec3 tilt = Tilt();
+    dirCurrent = {Downhill(tilt.x), Downhill(tilt.y)};
     rbBall->velocity = dirCurrent * kSpeed * Time::Delta();
   }
 

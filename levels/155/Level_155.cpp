@@ -11,6 +11,7 @@ class Level_155 : public EndsOnWin<BaseLevel> {
 
   Ref<Node> treeObj, DoorObj;
   Ref<DragUI> keyObj;
+  Event<> onKeyDrop;  // The key leaves the nest.
   int numShakeTree = 0;
 
   void Start() override {
@@ -25,6 +26,7 @@ class Level_155 : public EndsOnWin<BaseLevel> {
     // A key in the player's hand stays there.
     if (keyObj->isDraging) return;
     keyObj->node()->SetActive(true);
+    onKeyDrop.Invoke();
     tween::Move(keyObj, {keyObj->Position().x, kLawnY}, 0.5f).Then([this] {
       keyObj->isCanActive = true;
     });
@@ -35,7 +37,7 @@ class Level_155 : public EndsOnWin<BaseLevel> {
     if (glm::distance(DoorObj->Position(), keyObj->Position()) < kReach) RightAnswer();
   }
 
-  SCENE_FIELDS(treeObj, keyObj, DoorObj);
+  SCENE_FIELDS(treeObj, keyObj, DoorObj, onKeyDrop);
   SCENE_METHODS(ShakeTree);
 };
 REGISTER_COMPONENT(Level_155);

@@ -159,6 +159,23 @@ TEST(Level131, TheLaunchedCanoeEndsWellInsideTheCard) {
   game.Finish();
 }
 
+// The hedgehog rolls downhill along the screen, as a ball would: tipped onto its right side the
+// phone sends it right and no higher, and lying flat it leaves it where it is.
+TEST(Level133, TheHedgehogRollsTheWayThePhoneTips) {
+  Playtest game({.level = 133});
+  const Node* hedgehog = InLevel("ball");
+  const Vec2 start = hedgehog->Position();
+  game.Run("tilt 0 0 -1\n wait 1");
+  EXPECT_LT(glm::distance(hedgehog->Position(), start), 0.01f);
+  game.Run("tilt 1 0 0\n wait 1");
+  EXPECT_GT(hedgehog->Position().x, start.x + 0.2f);
+  EXPECT_LT(hedgehog->Position().y, start.y + 0.01f);
+  game.Run("tilt -1 0 0\n wait 2");
+  EXPECT_LT(hedgehog->Position().x, start.x);
+  game.Run("expect solved=0 wrong=0");
+  game.Finish();
+}
+
 // Home, the mouse steps into its doorway and vanishes there, never past the hole's right side.
 TEST(Level192, TheSlimMouseGoesIntoTheHoleAndNotPastIt) {
   Playtest game({.level = 192});
