@@ -1,10 +1,12 @@
+#include "levels/common/mechanisms/TicksAt.h"
 #include "levels/common/mechanisms/gestures/HoldLevel.h"
 
 // The hall lights wash the film out. Holding the switch by the door dims them; after two seconds
-// they stay down and the film shows.
-class Level_205 : public HoldLevel {
+// they stay down and the film shows. The tick of the win keeps off the switch, whose knob then
+// shows the lights are off.
+class Level_205 : public TicksAt<HoldLevel> {
  public:
-  Level_205() : HoldLevel(kDimSeconds) {}
+  Level_205() : TicksAt(kDimSeconds) {}
 
  private:
   static constexpr float kDimSeconds = 2;
@@ -32,7 +34,7 @@ class Level_205 : public HoldLevel {
   void RightAnswer() override {
     bgHide->color = Color{0, 0, 0, kDark};
     film->color.a = 1;
-    HoldLevel::RightAnswer();
+    TicksAt::RightAnswer();
   }
 
   SCENE_FIELDS(bgHide, film);

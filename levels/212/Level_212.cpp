@@ -8,11 +8,12 @@ class Level_212 : public HoldLevel {
 
  private:
   static constexpr float kHoldSeconds = 4;
-  static constexpr float kApart = 150;  // Local x of each puppy after the split.
+  static constexpr float kApart = 110;  // Local x of each puppy after the split, at a girl's side.
 
-  Ref<Image> imgDog1, imgDog2;  // The puppy, and its copy, which starts hidden under it.
-  Sprite spDog;                 // Either puppy once it has a girl of its own.
-  Ref<Node> objCoppy;           // The copy button.
+  Ref<Image> imgDog1,
+      imgDog2;         // The puppy, and its copy, hidden under it and facing the other way.
+  Sprite spDog;        // Either puppy once it has a girl of its own.
+  Ref<Node> objCoppy;  // The copy button.
 
   void Start() override {
     HoldLevel::Start();

@@ -1,12 +1,14 @@
 #include "engine/animation/Animator.h"
+#include "levels/common/mechanisms/TicksAt.h"
 #include "levels/common/mechanisms/drags/HomePlaces.h"
 #include "levels/common/mechanisms/gestures/FingersLevel.h"
 
 // The treasure room's three keys must turn together, one finger on each. The crowbar and the drill
-// are no use: a wrong answer puts them back against the wall.
-class Level_213 : public FingersLevel {
+// are no use: a wrong answer puts them back against the wall. The tick of the win shows on the
+// floor below the door, clear of the locks that the fingers were on.
+class Level_213 : public TicksAt<FingersLevel> {
  public:
-  Level_213() : FingersLevel(3) {}
+  Level_213() : TicksAt(3) {}
 
   void WrongAnswer() override {
     if (isEnd) return;
@@ -16,7 +18,7 @@ class Level_213 : public FingersLevel {
   void RightAnswer() override {
     imgLight->sprite = spLight;
     imgLight->SetNativeSize();
-    FingersLevel::RightAnswer();
+    TicksAt::RightAnswer();
   }
 
  private:

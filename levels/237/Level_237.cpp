@@ -10,6 +10,10 @@ class Level_237 : public RestartsOnWrong<BaseLevel> {
  public:
   void TouchKimDai() { dial.Grip(); }
   void LetGo() { dial.LetGo(player); }
+  // Patted while she stands upright with the key still in it, the pocket shows its key's bow.
+  void PatPocket() {
+    if (!isShake && !dial.IsTurned() && player->Angle() == 0) onPocket.Invoke();
+  }
 
   // The key falls out of the pocket to the floor, and may then be picked up.
   void Btn_TestShake() {
@@ -29,6 +33,7 @@ class Level_237 : public RestartsOnWrong<BaseLevel> {
   Ref<DragUI> dragUI1;
   Ref<Node> tfCheckLock;
   float keyFloorY = -230;  // Where the key lands.
+  Event<> onPocket;        // The key peeks out of the patted pocket.
   FlipDial dial;
   Vec3 shakeDir{0};
   bool isShake = false, isDone1 = false;
@@ -56,7 +61,7 @@ class Level_237 : public RestartsOnWrong<BaseLevel> {
     isDone1 = true;
   }
 
-  SCENE_FIELDS(player, dragUI1, tfCheckLock, keyFloorY);
-  SCENE_METHODS(TouchKimDai, LetGo, Btn_TestShake);
+  SCENE_FIELDS(player, dragUI1, tfCheckLock, keyFloorY, onPocket);
+  SCENE_METHODS(TouchKimDai, LetGo, PatPocket, Btn_TestShake);
 };
 REGISTER_COMPONENT(Level_237);

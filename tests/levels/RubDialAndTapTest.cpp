@@ -108,6 +108,13 @@ constexpr LevelCase kCases[] = {
     {"ANineRolledOnItsSideStillCountsNine", 235,
      "drag ball9 ball9+250,0\n drag ball9 pocket1\n drag ball11 pocket2\n drag ball13 pocket3",
      "solved=0 wrong=1"},
+    // Half a twist leaves the first finger straight above where it came down, as a drag upwards
+    // does; the 9 is turned by one finger only, so it is still a 9.
+    {"ATwistIsNoRollOfTheNine", 235,
+     "down 0 ball9+0,40\n down 1 ball9+0,-40\n move 0 ball9+40,0 0.15\n move 1 ball9-40,0 0.15\n"
+     "move 0 ball9+0,-40 0.15\n move 1 ball9+0,40 0.15\n up 1\n up 0\n wait 0.5\n"
+     "drag ball9 pocket1\n drag ball11 pocket2\n drag ball13 pocket3",
+     "solved=0 wrong=1"},
     {"AFullPocketSendsTheBallBackToBePottedAgain", 235,
      "drag ball11 pocket1\n drag ball13 pocket1\n drag ball5 pocket1\n"
      "drag ball9 ball9-20,-250\n drag ball9 pocket2\n drag ball13 pocket3",

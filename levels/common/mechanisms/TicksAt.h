@@ -10,6 +10,8 @@
 template <class Level>
 class TicksAt : public Level {
  public:
+  using Level::Level;  // A kind of level that is made with arguments, FingersLevel(3), keeps them.
+
   void RightAnswer() override {
     if (!this->IsSolved()) WrongRightEffect::Instance()->NextAt(tickAt->Position());
     Level::RightAnswer();

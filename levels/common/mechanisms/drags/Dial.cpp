@@ -3,6 +3,7 @@
 #include "core/toolbox/Helper.h"
 #include "engine/motion/Tween.h"
 #include "game/level/Pointer.h"
+#include "levels/common/mechanisms/gestures/Touches.h"
 
 namespace {
 
@@ -26,7 +27,15 @@ std::optional<Vec2> Dial::Turn(SceneObject* hand) {
 }
 
 bool FlipDial::Turn(SceneObject* thing) {
-  if (isSwap || !dial.Turn(thing)) return false;
+  if (isSwap) return false;
+  // A dial follows the first finger alone, so under a twist it would turn by chance, and at times
+  // far enough to count: nothing that two fingers do turns it, nor leaves it half turned.
+  if (TouchesDown().size() > 1) {
+    if (dial.IsGripped()) LetGo(thing);
+    dial.Release();
+    return false;
+  }
+  if (!dial.Turn(thing)) return false;
   const float angle = thing->Angle();
   isSwap = angle >= kTurnedFrom && angle <= kTurnedTo;
   return isSwap;

@@ -9,6 +9,9 @@
 class Dial {
  public:
   void Grip() { isTouchkimdai = true; }
+  // Lets go of the hand until the next press on it.
+  void Release() { isTouchkimdai = false; }
+  bool IsGripped() const { return isTouchkimdai; }
 
   // Points the hand's downward axis from where the press began to where it is now. Returns that
   // unit direction, but only in a frame in which it is a new one.
@@ -22,7 +25,8 @@ class Dial {
 
 // A thing that the finger turns over, such as a ball or a doll: a Dial that counts once the thing
 // points between 180 and 200 degrees, and that stops turning from then on. A level binds Grip to
-// the press on the thing and LetGo to its release, and calls Turn once a frame.
+// the press on the thing and LetGo to its release, and calls Turn once a frame. It is turned by one
+// finger only: a second finger, as in a twist, lets go of it, and it rights itself at once.
 class FlipDial {
  public:
   void Grip() { dial.Grip(); }
