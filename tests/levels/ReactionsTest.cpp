@@ -233,12 +233,12 @@ TEST(Reactions, AnUnlitMatchAtTheWickMakesTheCandleShrug) {
   game.Run("wait 1\n pinch matchesScale 6\n wait 1.5");
   const Node* candle = InGameView("candle");
   const float rest = candle->LocalAngle();
-  game.Run("down 0 matchObj/grip\n move 0 wick+-25,115 0.5\n wait 0.05");
+  game.Run("down 0 matchObj/grip\n move 0 wick 0.5\n wait 0.05");
   EXPECT_NE(candle->LocalAngle(), rest);
   EXPECT_GT(InGameView("stripGlint")->Get<Image>()->color.a, 0);
   game.Run("up 0\n wait 0.6\n expect solved=0 wrong=0");
   game.Run("drag matchObj/grip matchesScale/box/strip\n wait 0.5");
-  game.Run("down 0 matchObj/grip\n move 0 wick+-25,115 0.5\n wait 0.05");
+  game.Run("down 0 matchObj/grip\n move 0 wick 0.5\n wait 0.05");
   EXPECT_FLOAT_EQ(candle->LocalAngle(), rest);
   game.Run("up 0\n wait 2\n expect solved=1 wrong=0");
   game.Finish();
