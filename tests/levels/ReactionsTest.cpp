@@ -245,3 +245,25 @@ TEST(Reactions, AnUnlitMatchAtTheWickMakesTheCandleShrug) {
 }
 
 }  // namespace
+
+// Scenery that looks as if it could be touched answers a tap with a rock or a shake of its own.
+TEST(Reactions, ThingsThatLookTouchableAnswerATap) {
+  struct Thing {
+    int level;
+    const char* name;
+  };
+  for (const Thing thing : {Thing{193, "jar"}, Thing{193, "pop1"}}) {
+    SCOPED_TRACE(fmt::format("{} {}", thing.level, thing.name));
+    Playtest game({.level = thing.level});
+    game.Run("wait 0.5");
+    const Node* node = InGameView(thing.name);
+    const float angle = node->LocalAngle();
+    const Vec2 at = node->LocalPosition();
+    const Vec2 scale = node->LocalScale();
+    game.Run(fmt::format("tap {}\n wait 0.05", thing.name));
+    EXPECT_TRUE(node->LocalAngle() != angle || node->LocalPosition() != at ||
+                node->LocalScale() != scale);
+    game.Run("wait 1\n expect solved=0 wrong=0");
+    game.Finish();
+  }
+}
