@@ -252,7 +252,8 @@ TEST(Reactions, ThingsThatLookTouchableAnswerATap) {
     int level;
     const char* name;
   };
-  for (const Thing thing : {Thing{193, "jar"}, Thing{193, "pop1"}, Thing{165, "rug"}}) {
+  for (const Thing thing : {Thing{193, "jar"}, Thing{193, "pop1"}, Thing{165, "rug"},
+                            Thing{173, "toolbox"}, Thing{173, "imgRed"}}) {
     SCOPED_TRACE(fmt::format("{} {}", thing.level, thing.name));
     Playtest game({.level = thing.level});
     game.Run("wait 0.5");
