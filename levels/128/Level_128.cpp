@@ -1,4 +1,5 @@
 #include "engine/physics/Collider2D.h"
+#include "engine/widgets/Graphic.h"
 #include "game/interaction/DragUI.h"
 #include "levels/common/Level.h"
 #include "levels/common/mechanisms/EndsOnWin.h"
@@ -32,8 +33,10 @@ class Level_128 : public EndsOnWin<BaseLevel> {
 
  private:
   Ref<Node> matchesScale;
+  Ref<Node> boxOpenAt;  // In front of the house, where the grown box is seen whole.
   float maxMatchesScale = 1.3f;
   Ref<ZoomObject> zoomObject;
+  Ref<HitArea> boxTouch;  // Wide for the pinch, only the box itself once it is open.
   Ref<DragUI> matches;
   Ref<Image> imgMatches;
   Sprite spMatchesDone;  // The box open.
@@ -47,8 +50,8 @@ class Level_128 : public EndsOnWin<BaseLevel> {
   void OnDisable() override { StopAllRoutines(); }
   void OpenBox();
 
-  SCENE_FIELDS(matchesScale, maxMatchesScale, zoomObject, matches, imgMatches, spMatchesDone,
-               matchObj, Matches, fireMatch, boxMatches, fireCandle, tf1, tf2, tf3);
+  SCENE_FIELDS(matchesScale, boxOpenAt, maxMatchesScale, zoomObject, boxTouch, matches, imgMatches,
+               spMatchesDone, matchObj, Matches, fireMatch, boxMatches, fireCandle, tf1, tf2, tf3);
 };
 
 // On the match: its picture and trigger come on with the box's opening, and striking it on the
@@ -82,8 +85,11 @@ void Level_128::Start() {
 void Level_128::OpenBox() {
   Matches->ActiveMatches();
   zoomObject->isCanZoom = false;
+  boxTouch->hitPadding = Vec2(0);
   matches->SetActiveDrag(false);
   imgMatches->sprite = spMatchesDone;
-  tween::Scale(imgMatches, 1.5f, 1).Then([this] { matchObj->SetActive(true); });
+  // Grown, it comes out of the doll's house and opens wide in front of it.
+  tween::MoveLocal(matchesScale, boxOpenAt->LocalPosition(), 0.6f).SetEase(Ease::OutQuad);
+  tween::Scale(imgMatches, 2.0f, 1).Then([this] { matchObj->SetActive(true); });
 }
 REGISTER_COMPONENT(Level_128);

@@ -1,10 +1,12 @@
 #include "engine/animation/Animator.h"
+#include "levels/common/mechanisms/TicksAt.h"
 #include "levels/common/mechanisms/gestures/FingersLevel.h"
 
-// Twins, and neither may get her lollipop first: the two held-out hands are let go together.
-class Level_193 : public FingersLevel {
+// Twins, and neither may get her lollipop first: the two held-out hands are let go together. The
+// tick shows between them, clear of the lollipops that land in their hands.
+class Level_193 : public TicksAt<FingersLevel> {
  public:
-  Level_193() : FingersLevel(2) {}
+  Level_193() : TicksAt(2) {}
 
  private:
   Ref<Node> objO1, objO2;  // A lollipop in each hand.

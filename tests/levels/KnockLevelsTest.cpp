@@ -16,8 +16,8 @@ constexpr LevelCase kCases[] = {
      "tap treeObj\n tap treeObj\n tap treeObj\n wait 1\n drag key door+0,-80\n wait 3",
      "solved=0 wrong=0"},
     {"TouchingAHouseOfCardsIsWrong", 165, "tap house2", "solved=0 wrong=1"},
-    {"AFourthBangStillLetsTheCatUp", 165, "tap map\n tap map\n tap map\n tap map\n tap cat",
-     "solved=1 wrong=0"},
+    {"AFourthBangStillLetsTheCatUp", 165,
+     "tap map/top\n tap map/top\n tap map/top\n tap map/top\n tap cat", "solved=1 wrong=0"},
     {"ShakingThePhoneKnocksNoHouseDown", 165, "shake\n shake\n shake\n tap cat",
      "solved=0 wrong=1"},
 };
@@ -44,11 +44,11 @@ TEST(Level165, EachBangFlattensTheNextHouseAndMovesTheTableBack) {
   const Node* table = InGameView("map");
   const Vec2 rest = table->Position();
   for (const char* house : {"house1", "house2", "house3"}) {
-    game.Run("tap map\n wait 0.05");
+    game.Run("tap map/top\n wait 0.05");
     EXPECT_NE(table->Position(), rest);
     EXPECT_TRUE(InGameView(house)->Get<Image>()->sprite.Path().ends_with("card_heap")) << house;
   }
-  game.Run("tap map\n wait 0.05\n tap map\n wait 0.5");
+  game.Run("tap map/top\n wait 0.05\n tap map/top\n wait 0.5");
   EXPECT_LT(glm::distance(table->Position(), rest), 1e-4f);
 }
 

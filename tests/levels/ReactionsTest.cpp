@@ -248,15 +248,38 @@ TEST(Reactions, AnUnlitMatchAtTheWickMakesTheCandleShrug) {
   game.Run("wait 1\n pinch matchesScale 6\n wait 1.5");
   const Node* candle = InGameView("candle");
   const float rest = candle->LocalAngle();
-  game.Run("down 0 matchObj/grip\n move 0 wick+-25,115 0.5\n wait 0.05");
+  game.Run("down 0 matchObj/grip\n move 0 wick 0.5\n wait 0.05");
   EXPECT_NE(candle->LocalAngle(), rest);
   EXPECT_GT(InGameView("stripGlint")->Get<Image>()->color.a, 0);
   game.Run("up 0\n wait 0.6\n expect solved=0 wrong=0");
   game.Run("drag matchObj/grip matchesScale/box/strip\n wait 0.5");
-  game.Run("down 0 matchObj/grip\n move 0 wick+-25,115 0.5\n wait 0.05");
+  game.Run("down 0 matchObj/grip\n move 0 wick 0.5\n wait 0.05");
   EXPECT_FLOAT_EQ(candle->LocalAngle(), rest);
   game.Run("up 0\n wait 2\n expect solved=1 wrong=0");
   game.Finish();
 }
 
 }  // namespace
+
+// Scenery that looks as if it could be touched answers a tap with a rock or a shake of its own.
+TEST(Reactions, ThingsThatLookTouchableAnswerATap) {
+  struct Thing {
+    int level;
+    const char* name;
+  };
+  for (const Thing thing : {Thing{193, "jar"}, Thing{193, "pop1"}, Thing{165, "rug"},
+                            Thing{173, "toolbox"}, Thing{173, "imgRed"}}) {
+    SCOPED_TRACE(fmt::format("{} {}", thing.level, thing.name));
+    Playtest game({.level = thing.level});
+    game.Run("wait 0.5");
+    const Node* node = InGameView(thing.name);
+    const float angle = node->LocalAngle();
+    const Vec2 at = node->LocalPosition();
+    const Vec2 scale = node->LocalScale();
+    game.Run(fmt::format("tap {}\n wait 0.05", thing.name));
+    EXPECT_TRUE(node->LocalAngle() != angle || node->LocalPosition() != at ||
+                node->LocalScale() != scale);
+    game.Run("wait 1\n expect solved=0 wrong=0");
+    game.Finish();
+  }
+}
