@@ -10,6 +10,8 @@
 template <class Level>
 class TicksAt : public Level {
  public:
+  using Level::Level;  // For a family that takes its settings at construction.
+
   void RightAnswer() override {
     if (!this->IsSolved()) WrongRightEffect::Instance()->NextAt(tickAt->Position());
     Level::RightAnswer();
