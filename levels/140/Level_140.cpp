@@ -1,9 +1,11 @@
+#include "levels/common/mechanisms/TicksAt.h"
 #include "levels/common/mechanisms/gestures/GrowThenPlace.h"
 
 // Flowers open in the sunshine: the tiny sun is pinched bigger, then brought over the rain cloud.
-class Level_140 : public GrowThenPlaceLevel {
+// The tick shows beside the sun, not over its face.
+class Level_140 : public TicksAt<GrowThenPlaceLevel> {
  public:
-  Level_140() : GrowThenPlaceLevel(0.5f) {}
+  Level_140() : TicksAt(0.5f) {}
 
  private:
   Ref<Node> sunScale, rain;

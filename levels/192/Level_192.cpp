@@ -1,10 +1,12 @@
 #include "game/interaction/DragUI.h"
 #include "levels/common/Level.h"
+#include "levels/common/mechanisms/TicksAt.h"
 #include "levels/common/mechanisms/gestures/Pinch.h"
 
 // A mouse too fat for its hole: pinched slimmer, it is pushed home. Pushed at its full size it gets
-// stuck in the doorway, and the level starts again a second later.
-class Level_192 : public BaseLevel {
+// stuck in the doorway, and the level starts again a second later. The tick of the win shows beside
+// the hole, clear of the mouse going in.
+class Level_192 : public TicksAt<BaseLevel> {
   static constexpr float kRestartSeconds = 1;
 
   Ref<Node> mouseScale, tfCheckDone, tfCheckWrong;

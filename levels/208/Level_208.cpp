@@ -1,10 +1,12 @@
+#include "levels/common/mechanisms/TicksAt.h"
 #include "levels/common/mechanisms/gestures/GrowThenPlace.h"
 
 // The teddy's new eye must match the old one: the huge button is pinched small, then put in place.
 // It may still be pinched once it is the right size; it is snapped to the other eye's on arrival.
-class Level_208 : public GrowThenPlaceLevel {
+// The tick shows beside the teddy's head, clear of his face and of the new eye.
+class Level_208 : public TicksAt<GrowThenPlaceLevel> {
  public:
-  Level_208() : GrowThenPlaceLevel(0.25f) {}
+  Level_208() : TicksAt(0.25f) {}
 
  private:
   static constexpr float kOtherEye = 0.7f;  // The scale of the eye it must match.

@@ -1,10 +1,12 @@
 #include "game/interaction/ZoomObject.h"
 #include "levels/common/Level.h"
 #include "levels/common/mechanisms/EndsOnWin.h"
+#include "levels/common/mechanisms/TicksAt.h"
 #include "levels/common/mechanisms/drags/Arrival.h"
 
-// The huge bulb fits the lamp once pinched small; then the switch lights the room.
-class Level_209 : public EndsOnWin<BaseLevel> {
+// The huge bulb fits the lamp once pinched small; then the switch lights the room. The tick shows
+// beside the switch, which is seen to flip.
+class Level_209 : public TicksAt<EndsOnWin<BaseLevel>> {
   static constexpr float kReach = 0.3f;
 
   float minScaleLight = 0.7f, maxScaleLight = 1;  // Of the bulb's picture, to fit the socket.

@@ -221,8 +221,9 @@ TEST(Level228, ALorryAtExactlyTheLimitFits) {
 }
 
 // A pinch that stops short of the size that counts is answered by a breath towards it, which
-// ends where the pinch left the thing and answers nothing; a pinch to the right size, or one that
-// missed the thing, by none.
+// ends where the pinch left the thing and answers nothing, and by an outline at the goal's size,
+// behind a thing to grow and in front of one to shrink; a pinch to the right size, or one that
+// missed the thing, by neither.
 TEST(PinchShort, AShortPinchBreathesTowardsTheGoalAndARightOneDoesNot) {
   struct Case {
     int level;
@@ -241,10 +242,17 @@ TEST(PinchShort, AShortPinchBreathesTowardsTheGoalAndARightOneDoesNot) {
     const Node* thing = InLevel(c.thing);
     const PinchShort* cue = thing->Get<PinchShort>();
     ASSERT_NE(cue, nullptr);
+    const Node* ghost = cue->Ghost();
+    ASSERT_NE(ghost, nullptr);
+    const int side = cue->goal > thing->LocalScale().x ? -1 : 1;  // Behind it, or in front.
     game.Run("wait 0.3\n pinch card/backdrop+0,-250 0.5\n wait 0.1");
     EXPECT_FALSE(cue->IsBreathing());
+    EXPECT_FALSE(ghost->ActiveSelf());
     game.Run(fmt::format("pinch {} {}\n wait 0.2", c.pinched, c.shortBy));
     EXPECT_TRUE(cue->IsBreathing());
+    EXPECT_TRUE(ghost->ActiveSelf());
+    EXPECT_FLOAT_EQ(ghost->LocalScale().x, cue->goal);
+    EXPECT_EQ(ghost->SiblingIndex() - thing->SiblingIndex(), side);
     const float breathing = thing->LocalScale().x;
     game.Run("wait 0.5\n expect solved=0");
     EXPECT_FALSE(cue->IsBreathing());
@@ -254,6 +262,7 @@ TEST(PinchShort, AShortPinchBreathesTowardsTheGoalAndARightOneDoesNot) {
     EXPECT_FLOAT_EQ(thing->LocalScale().x, left);
     game.Run(fmt::format("pinch {} {}\n wait 0.1", c.pinched, c.rightBy));
     EXPECT_FALSE(cue->IsBreathing());
+    EXPECT_FALSE(ghost->ActiveSelf());
     game.Finish();
   }
 }
