@@ -16,7 +16,8 @@ struct Mapping {
   size_t bytes = 0;  // Whole pages.
 };
 
-// Of plain members only, so that a raster that outlives every other static is still given back.
+// Nothing here needs destroying, so a raster that outlives every other static can still be given
+// back.
 struct Spares {
   std::mutex lock;
   std::array<Mapping, 256> kept{};  // The oldest first.
