@@ -1,7 +1,9 @@
 #include "game/home/ChooseLevelScene.h"
 
+#include <algorithm>
+#include <stdexcept>
+
 #include "core/events/EventDispatcherExtension.h"
-#include "core/extensions/Lists.h"
 #include "game/data/DataManager.h"
 #include "game/start/GameMgr.h"
 
@@ -24,8 +26,7 @@ void ChooseLevelScene::OnEnable() {
 }
 
 void ChooseLevelScene::Start() {
-  const LevelCfg* levels = GameMgr::Instance()->dataContains->dataLevels;
-  tableDatas = CommonExtensions::_CastSplit(*levels->datas, kLevelsPerRow, true);
+  levels_ = *GameMgr::Instance()->dataContains->dataLevels->datas;
   m_TableView->dataSource = this;
   OnHandleCompleteLevel();
 }
@@ -34,12 +35,22 @@ void ChooseLevelScene::OnDisable() {
   for (const EventID event : kProgressEvents) EventDispatcherExtension::RemoveListener(this, event);
 }
 
+int ChooseLevelScene::numberOfCellsInTableView(TableView*) {
+  return (levels_.size() + kLevelsPerRow - 1) / kLevelsPerRow;
+}
+
+std::span<const LevelCfgItem> ChooseLevelScene::Row(int index) const {
+  const size_t first = size_t(index) * kLevelsPerRow;
+  if (first >= levels_.size()) throw std::out_of_range("the level list has no such row");
+  return levels_.subspan(first, std::min<size_t>(kLevelsPerRow, levels_.size() - first));
+}
+
 void ChooseLevelScene::setCellData(TableView*, TableViewCell* cell) {
-  cell->GetClass<LevelButtonCell>()->SetData(&tableDatas.at(cell->Index));
+  cell->GetClass<LevelButtonCell>()->SetData(Row(cell->Index));
 }
 
 void ChooseLevelScene::OnHandleCompleteLevel() {
-  if (tableDatas.empty()) return;
+  if (levels_.empty()) return;
   m_TableView->ReloadData();
   Jump();
 }
@@ -47,12 +58,7 @@ void ChooseLevelScene::OnHandleCompleteLevel() {
 void ChooseLevelScene::Jump() {
   const int current = DataManager::CurrentLevel();
   if (current < kFirstLevelToCentre) return;
-  const std::string id = std::to_string(current);
-  int currentRow = 0;
-  for (size_t row = 0; row < tableDatas.size(); ++row) {
-    for (const auto& level : tableDatas[row]) {
-      if (level && level->ID == id) currentRow = row;
-    }
-  }
-  m_TableView->JumpTo(currentRow, 0.5f);
+  const auto level = std::ranges::find(levels_, std::to_string(current), &LevelCfgItem::ID);
+  const int row = level == levels_.end() ? 0 : (level - levels_.begin()) / kLevelsPerRow;
+  m_TableView->JumpTo(row, 0.5f);
 }

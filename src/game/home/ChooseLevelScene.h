@@ -10,7 +10,7 @@ class ChooseLevelScene : public Component, public ITableViewDataSource {
   void Start() override;
   void OnDisable() override;
 
-  int numberOfCellsInTableView(TableView*) override { return tableDatas.size(); }
+  int numberOfCellsInTableView(TableView*) override;
   void setCellData(TableView* table, TableViewCell* cell) override;
   void tableCellTouched(TableView*, TableViewCell*) override {}
 
@@ -20,8 +20,11 @@ class ChooseLevelScene : public Component, public ITableViewDataSource {
   void Jump();
 
  private:
+  // The levels of one row of the list, read from the table only when the row is shown.
+  std::span<const LevelCfgItem> Row(int index) const;
+
   Ref<TableView> m_TableView;
-  std::vector<LevelRow> tableDatas;  // Empty until Start.
+  std::span<const LevelCfgItem> levels_;  // Empty until Start.
 
   SCENE_FIELDS(m_TableView);
 };

@@ -4,12 +4,10 @@
 
 REGISTER_COMPONENT(LevelButtonCell);
 
-void LevelButtonCell::SetData(const LevelRow* row) {
-  if (!row) return;
-  for (size_t slot = 0; slot < row->size(); ++slot) {
-    const std::optional<LevelCfgItem>& level = (*row)[slot];
-    LevelButton* button = m_Items.at(slot);
-    button->SetActive(level.has_value());
-    if (level) button->SetID(CommonExtensions::ToInt(level->ID));
+void LevelButtonCell::SetData(std::span<const LevelCfgItem> row) {
+  for (size_t slot = 0; slot < m_Items.size(); ++slot) {
+    LevelButton* button = m_Items[slot];
+    button->SetActive(slot < row.size());
+    if (slot < row.size()) button->SetID(CommonExtensions::ToInt(row[slot].ID));
   }
 }

@@ -15,13 +15,8 @@ using testing::UnorderedElementsAre;
 using Ints = std::vector<int>;
 using CollectionsTest = EngineTest;
 
-TEST_F(CollectionsTest, SplitsIntoRowsAndPages) {
-  using Rows = std::vector<std::vector<std::optional<int>>>;
+TEST_F(CollectionsTest, SplitsIntoPages) {
   const Ints three{1, 2, 3};
-  EXPECT_EQ(_CastSplit(three, 2, true), (Rows{{1, 2}, {3, std::nullopt}}));
-  EXPECT_EQ(_CastSplit(three, 2, false), (Rows{{1, 2}, {3}}));
-  EXPECT_EQ(_CastSplit(three, 3, true), (Rows{{1, 2, 3}}));
-  EXPECT_EQ(_CastSplit(Ints(), 2, true), Rows(1));
   EXPECT_THAT(_GetElementFromIndex(&three, 1, 2), ElementsAre(3));
   EXPECT_THAT(_GetElementFromIndex(&three, 2, 2), ElementsAre());
 }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/draw/DrawList.h"
+#include "engine/draw/raster/PixelPages.h"
 
 // Pixels as Cairo and the GPU blend them: 0xAARRGGBB with alpha multiplied in, the top row first.
 struct Raster {
@@ -17,7 +18,7 @@ struct Raster {
   Raster Tinted(const Color& tint) const;
 
   int width, height;
-  std::vector<uint32_t> pixels;
+  std::vector<uint32_t, PixelAllocator<uint32_t>> pixels;
 };
 
 // A colour channel from 0 to 1 as a byte.

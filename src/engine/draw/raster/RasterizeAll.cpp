@@ -13,6 +13,8 @@ namespace {
 
 // More rarely pays: a level's first frame seldom brings more pictures than this many threads share.
 constexpr size_t kMostThreads = 8;
+// In bytes: blocks as large as this come from pages of their own rather than the heap.
+constexpr int kLeastMappedBlock = 1 << 20;
 
 // What a worker draws: one picture's document serves one thread at a time.
 const void* DrawingOf(const Artwork& art) {
@@ -49,13 +51,21 @@ std::vector<Share> SharesOfDrawings(std::span<const Artwork* const> arts) {
   return shares;
 }
 
+// The workers' largest passing needs are the drawing library's layers, of up to a screen's pixels.
+// In the heap, the few of them that happened to be drawn at once left it a little larger each
+// time; mapped, they are few enough to cost a level's start nothing that shows. Set as the program
+// loads, since the heap would otherwise raise this bound by itself to the largest block that it
+// has given back, and lay out what it keeps accordingly.
+[[maybe_unused]] const bool largeBlocksApart = mallopt(M_MMAP_THRESHOLD, kLeastMappedBlock);
+
 }  // namespace
 
 std::vector<Raster> RasterizeAll(std::span<const Artwork* const> arts) {
   // The workers' passing needs would otherwise each leave a heap of its own behind, megabytes of
   // memory that only they could use again. Sharing one costs them little waiting.
   [[maybe_unused]] static const bool sharedHeap = mallopt(M_ARENA_MAX, 1);
-  // Pixels are found here, so that they come from this thread's heap, to which they will return.
+  // Pixels are found here, so that those from the heap come from this thread's, to which they
+  // will return.
   std::vector<std::optional<Raster>> rasters(arts.size());
   for (size_t i = 0; i < arts.size(); ++i) {
     if (arts[i]->bitmap) continue;
