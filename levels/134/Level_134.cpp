@@ -23,8 +23,22 @@ class Level_134 : public EndsOnWin<BaseLevel> {
     gleam->EmitAt(cleanObj->Position(), 3);
   }
 
-  // Bound to the press on the tissue: a finger holding it is not a bare finger.
-  void HoldCloth() { isHoldingCloth = true; }
+  // Bound to the press on the tissue: a finger holding it is not a bare finger. Taken up from the
+  // table, it opens out again in the hand.
+  void HoldCloth() {
+    isHoldingCloth = true;
+    glide_.Kill();
+    if (isDoneClean && amountClean < kPasses) tween::Scale(cleanObj, 1, kGlide);
+  }
+
+  // Bound to the end of a drag of the tissue: let go, it glides back into the box if it was never
+  // pulled out, or else down onto the table by the box, where it lies folded.
+  void LetGo() {
+    if (amountClean >= kPasses) return;
+    const bool out = isOpening || isDoneClean;
+    glide_ = tween::Move(cleanObj, out ? posEnd->Position() : inBox_, kGlide);
+    if (isDoneClean) tween::Scale(cleanObj, kRestScale, kGlide);
+  }
 
   // Bound to a tap on the print.
   void TapGlass() {
@@ -39,6 +53,8 @@ class Level_134 : public EndsOnWin<BaseLevel> {
   static constexpr float kCross = 240.f / 222;  // World units rubbed over the print for one pass.
   static constexpr float kReach = 35.f / 222;   // Half the tissue's wiping face, in world units.
   static constexpr float kCleanFade = 0.5f;     // Seconds in which the clean glass clears.
+  static constexpr float kGlide = 0.3f;         // Seconds in which a tissue let go goes home.
+  static constexpr float kRestScale = 0.6f;     // Of the tissue lying folded on the table.
 
   Ref<Image> cleanObj, glass, shadow;
   Ref<Node> box, posEnd;
@@ -55,11 +71,14 @@ class Level_134 : public EndsOnWin<BaseLevel> {
   int amountClean = 0;
   float wiped = 0;  // World units rubbed over the print towards the next pass.
   Vec2 lastTissue{0};
+  Vec2 inBox_{0};  // Where the tissue stands in the box's slot.
+  Tween glide_;
   size_t nextSmudge = 0;
 
   void Start() override {
     EndsOnWin<BaseLevel>::Start();
     cleanDrag = cleanObj->node()->Get<DragUI>();
+    inBox_ = cleanObj->Position();
   }
 
   void Update() override {
@@ -75,12 +94,12 @@ class Level_134 : public EndsOnWin<BaseLevel> {
   void TakeOut() {
     isOpening = true;
     cleanObj->node()->SetSiblingIndex(boxFront->SiblingIndex());
-    cleanDrag->posStart = posEnd->Position();
     tween::Scale(cleanObj, 1, kFlight).Then([this] {
       isOpening = false;
       isDoneClean = true;
       lastTissue = cleanObj->Position();
       cleanObj->node()->Get<BoxCollider2D>()->SetEnabled(true);
+      if (!cleanDrag->isDraging) tween::Scale(cleanObj, kRestScale, kGlide);
     });
   }
 
@@ -112,7 +131,9 @@ class Level_134 : public EndsOnWin<BaseLevel> {
   // prints and all, and then the win.
   void ShowClean() {
     cleanDrag->SetActiveDrag(false);
+    glide_.Kill();
     tween::Move(cleanObj, posEnd->Position(), kCleanFade);
+    tween::Scale(cleanObj, kRestScale, kCleanFade);
     for (Image* smudge : smudges) tween::Fade(smudge, 0, kCleanFade);
     tween::Fade(glass, 0, kCleanFade);
     tween::Fade(shadow, 0, kCleanFade).Then([this] { RightAnswer(); });
@@ -157,7 +178,7 @@ class Level_134 : public EndsOnWin<BaseLevel> {
   }
 
   SCENE_FIELDS(cleanObj, glass, shadow, box, posEnd, printArea, boxFront, smudges, gleam);
-  SCENE_METHODS(CheckAnswer, HoldCloth, TapGlass);
+  SCENE_METHODS(CheckAnswer, HoldCloth, LetGo, TapGlass);
 };
 REGISTER_COMPONENT(Level_134);
 

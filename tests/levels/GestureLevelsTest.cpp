@@ -236,6 +236,7 @@ TEST(PinchShort, AShortPinchBreathesTowardsTheGoalAndARightOneDoesNot) {
         Case{228, "TruckScale+0,40", "card/TruckScale", 0.5f, 0.1f},
         Case{209, "bulb", "bulb/picture", 0.85f, 0.2f},
         Case{236, "SitScale", "card/SitScale", 1.5f, 4},
+        Case{166, "FireScale", "card/balloon/FireScale", 1.5f, 3},
         Case{192, "mouseScale", "card/mouseScale", 0.6f, 0.2f}}) {
     SCOPED_TRACE(c.level);
     Playtest game({.level = c.level});
@@ -264,6 +265,41 @@ TEST(PinchShort, AShortPinchBreathesTowardsTheGoalAndARightOneDoesNot) {
     EXPECT_FALSE(cue->IsBreathing());
     EXPECT_FALSE(ghost->ActiveSelf());
     game.Finish();
+  }
+}
+
+// A thing to pinch to a size is brought there by one wide spread (or firm pinch) of the fingers on
+// a small phone and on a large one alike, while half of one leaves it short, so that the player
+// sees the dashed outline of the way still to go rather than being asked for a second try.
+TEST(PinchRate, OnePinchReachesTheSizeThatCountsAndHalfOfOneDoesNot) {
+  struct Case {
+    int level;
+    const char* pinched;  // Where the fingers go.
+    const char* thing;    // The node that the pinch scales.
+    float goal;           // The scale that counts.
+  };
+  for (const char* screen : {"720x1280", "1080x2340"}) {
+    for (const Case c :
+         {Case{140, "sunScale", "sunScale", 0.75f}, Case{141, "FireScale", "FireScale", 0.75f},
+          Case{166, "FireScale", "card/balloon/FireScale", 0.8f},
+          Case{236, "SitScale", "card/SitScale", 1}, Case{208, "objScale", "objScale", 0.77f},
+          Case{209, "bulb", "bulb/picture", 1}, Case{192, "mouseScale", "card/mouseScale", 1},
+          Case{228, "TruckScale+0,40", "card/TruckScale", 0.15f}}) {
+      SCOPED_TRACE(fmt::format("level {} on {}", c.level, screen));
+      // A spread of the fingers to `apart` times their gap grows it; a pinch to `together` shrinks
+      // it.
+      const auto scaleAfter = [&](float apart, float together) {
+        Playtest game({.level = c.level, .screen = screen});
+        const Node* thing = InLevel(c.thing);
+        const bool grows = c.goal > thing->LocalScale().x;
+        game.Run(fmt::format("pinch {} {}", c.pinched, grows ? apart : together));
+        const float scale = thing->LocalScale().x;
+        game.Finish();
+        return grows ? scale - c.goal : c.goal - scale;  // Past the goal when positive.
+      };
+      EXPECT_GE(scaleAfter(3, 0.3f), 0);
+      EXPECT_LT(scaleAfter(1.5f, 0.5f), 0);
+    }
   }
 }
 

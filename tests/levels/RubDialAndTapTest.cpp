@@ -149,10 +149,23 @@ TEST(Level134, TheTissueFollowsTheFingerAndRestsByTheBox) {
   const Vec2 pulled = tissue->Position();
   game.Run("move 0 card/print-250,0 0.2");
   EXPECT_GT(glm::distance(tissue->Position(), pulled), 0.3f) << "held as it opens out";
-  game.Run("wait 1.3\n up 0\n wait 0.2");
+  game.Run("wait 1.3\n up 0\n wait 0.5");
   EXPECT_LT(glm::distance(tissue->Position(), rest), kNear) << "once out";
-  game.Run("drag tissue card/print+220,0 0.5\n wait 0.2");
+  game.Run("drag tissue card/print+220,0 0.5\n wait 0.05");
+  EXPECT_GT(glm::distance(tissue->Position(), rest), 0.3f) << "gliding, not jumping, home";
+  game.Run("wait 0.5");
   EXPECT_LT(glm::distance(tissue->Position(), rest), kNear) << "after a wipe";
+}
+
+// The cup stands on the table's top, between its edges, and clear of the tissue box.
+TEST(Level134, TheCupStandsOnTheTableClearOfTheBox) {
+  Playtest game({.level = 134});
+  const Rect cup = WorldRect(InLevel("cup")), table = WorldRect(InLevel("card/table"));
+  const Rect box = WorldRect(InLevel("card/box/back"));
+  EXPECT_GT(cup.min.x, table.min.x + 0.05f);
+  EXPECT_LT(cup.max.x, table.max.x - 0.05f);
+  EXPECT_TRUE(cup.min.x > box.max.x || cup.max.x < box.min.x);
+  game.Finish();
 }
 
 }  // namespace
