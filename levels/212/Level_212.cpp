@@ -8,7 +8,7 @@ class Level_212 : public HoldLevel {
 
  private:
   static constexpr float kHoldSeconds = 4;
-  static constexpr float kApart = 110;  // Local x of each puppy after the split, at a girl's side.
+  static constexpr float kApart = 100;  // Local x of each puppy after the split, clear of a girl.
 
   Ref<Image> imgDog1,
       imgDog2;         // The puppy, and its copy, hidden under it and facing the other way.

@@ -4,15 +4,16 @@
 #include "levels/common/mechanisms/gestures/FingersLevel.h"
 
 // The treasure room's three keys must turn together, one finger on each. The crowbar and the drill
-// are no use: a wrong answer puts them back against the wall. The tick of the win shows on the
-// floor below the door, clear of the locks that the fingers were on.
+// are no use: a wrong answer carries them back against the wall, from wherever they were dropped.
+// The tick of the win shows on the floor below the door, clear of the locks that the fingers were
+// on.
 class Level_213 : public TicksAt<FingersLevel> {
  public:
   Level_213() : TicksAt(3) {}
 
   void WrongAnswer() override {
+    lsPos.GlideBack(kHomeSeconds);  // Even once the door is open, a tool goes back to the wall.
     if (isEnd) return;
-    lsPos.SendBack();
     FingersLevel::WrongAnswer();
   }
   void RightAnswer() override {
@@ -22,6 +23,8 @@ class Level_213 : public TicksAt<FingersLevel> {
   }
 
  private:
+  static constexpr float kHomeSeconds = 0.7f;
+
   std::vector<Ref<Node>> lsTFObject;  // The crowbar and the drill.
   HomePlaces lsPos;
   Ref<Image> imgLight;

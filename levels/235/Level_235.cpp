@@ -3,12 +3,14 @@
 #include "game/interaction/DragUI.h"
 #include "levels/common/Level.h"
 #include "levels/common/mechanisms/RestartsOnWrong.h"
+#include "levels/common/mechanisms/TicksAt.h"
 #include "levels/common/mechanisms/drags/Arrival.h"
 #include "levels/common/mechanisms/drags/Dial.h"
 
 // Three balls potted must make 30, which three odd numbers never do, but the 9 rolled over by
-// dragging it upwards comes up a 6: 6 + 11 + 13.
-class Level_235 : public RestartsOnWrong<BaseLevel> {
+// dragging it upwards comes up a 6: 6 + 11 + 13. The tick of the win shows on the felt, clear of
+// the pocket that the last ball went into.
+class Level_235 : public TicksAt<RestartsOnWrong<BaseLevel>> {
  public:
   void TouchKimDai() { dial.Grip(); }
   void LetGo() { dial.LetGo(number9); }
@@ -33,6 +35,9 @@ class Level_235 : public RestartsOnWrong<BaseLevel> {
   static constexpr float kReach = 0.45f;        // From the pocket's middle, in world units.
   static constexpr float kWrongSeconds = 0.5f;  // The wrong total is seen before the table is set.
   static constexpr float kUpsideDown = 180, kSettleSeconds = 0.15f;
+  static constexpr float kSunk = 0.5f;    // A potted ball's scale, down in its pocket.
+  static constexpr float kDropFrom = 24;  // Above its place in the pocket, where it starts to sink.
+  static constexpr float kSinkSeconds = 0.35f;
 
   std::vector<Ref<Image>> viewNumber;  // What each pocket shows.
   std::vector<Sprite> spNumber;
@@ -60,10 +65,15 @@ class Level_235 : public RestartsOnWrong<BaseLevel> {
     sum += isSwap ? 6 : number;
     Image* view = viewNumber[slot];
     view->sprite = spNumber[(number - 1) / 2];
-    view->SetLocalScale(isSwap ? Vec2(-1, -1) : Vec2(1, 1));  // The 9 drawn upside down.
+    const Vec2 upright = isSwap ? Vec2(-1, -1) : Vec2(1, 1);  // The 9 drawn upside down.
+    view->SetLocalScale(upright);
     view->SetActive(true);
     filled[slot] = true;
-    tween::PunchPosition(view, {0, -16}, 0.35f, 4);  // Dropping in.
+    // Dropping in: it shrinks as it sinks behind the pocket's near half, till only its top shows.
+    const float rest = view->LocalPosition().y;
+    view->SetLocalY(rest + kDropFrom);
+    tween::MoveLocalY(view, rest, kSinkSeconds).SetEase(Ease::InQuad);
+    tween::Scale(view, upright * kSunk, kSinkSeconds).SetEase(Ease::InQuad);
     if (++countAdd < kBalls) return;
     if (sum == kTarget) return RightAnswer();
     onMissed.Invoke();

@@ -80,7 +80,8 @@ constexpr LevelCase kCases[] = {
 INSTANTIATE_TEST_SUITE_P(Gestures, LevelCases, testing::ValuesIn(kCases));
 
 // The thing to hold answers a press from its first frames, not only once the time is up: it gives
-// under the finger and its ring shows; a tap too short to count still rocks it.
+// under the finger and its ring shows; a tap too short to count still rocks it, and its ring stays
+// a moment in another colour, draining, so that "not long enough" is seen, before it goes.
 TEST(HoldLevels, APressShowsAtOnceAndATapRocks) {
   struct Held {
     int level;
@@ -95,9 +96,14 @@ TEST(HoldLevels, APressShowsAtOnceAndATapRocks) {
     game.Run(fmt::format("down 0 {}\n wait 0.1", held.thing));
     EXPECT_LT(thing->LocalScale().y, 0.95f);
     EXPECT_TRUE(ring->ActiveSelf());
+    const Image* fill = ring->Find("fill")->Get<Image>();
+    const Color filling = fill->color;
     game.Run("up 0\n wait 0.1");
-    EXPECT_FALSE(ring->ActiveSelf());
+    EXPECT_TRUE(ring->ActiveSelf());
+    EXPECT_NE(fill->color, filling);
     EXPECT_GT(std::abs(thing->LocalAngle()), 1);
+    game.Run("wait 0.7");
+    EXPECT_FALSE(ring->ActiveSelf());
     game.Run("expect solved=0 wrong=0");
   }
 }

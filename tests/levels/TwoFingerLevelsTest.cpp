@@ -69,7 +69,7 @@ TEST(Level213, ATurnTooFewSendsADraggedToolBackToTheWall) {
   Playtest game({.level = 213});
   const Node* crowbar = InGameView("crowbar");
   const Vec2 home = crowbar->Position();
-  game.Run("down 0 crowbar\n move 0 door 0.3\n tap key1\n expect wrong=1");
+  game.Run("down 0 crowbar\n move 0 door 0.3\n tap key1\n expect wrong=1\n wait 0.8");
   EXPECT_LT(glm::distance(crowbar->Position(), home), 1e-4f);
 }
 

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/motion/Tween.h"
 #include "engine/scene/Node.h"
 
 // Where some things stood when the level began, to put every one of them back at once: the decoys
@@ -15,6 +16,11 @@ class HomePlaces {
   }
   void SendBack() const {
     for (const auto& [thing, home] : homes) thing->SetPosition(home);
+  }
+  // The same, but each is carried home over `seconds`, so that a thing dropped in the wrong place
+  // is seen going back rather than found there: give its `drag:` the mode that leaves it dropped.
+  void GlideBack(float seconds) const {
+    for (const auto& [thing, home] : homes) tween::Move(thing, home, seconds);
   }
 
  private:

@@ -9,7 +9,8 @@
 // The press is answered from its first frame, so that even a tap shows there is something to
 // hold: the scene's `heldThing` gives under the finger and, let go before the time, springs back
 // and rocks; a `holdRing` (common/pieces/controls/hold_ring) shows round it and fills as the time
-// runs. `onPress` and `onRelease` are for what a level adds, a puppy that wriggles while held:
+// runs, and, let go before the time, shakes in coral and drains back to empty. `onPress` and
+// `onRelease` are for what a level adds, a puppy that wriggles while held:
 //   Level_N: {heldThing: card/puppy, holdRing: card/puppy/ring,
 //             onPress: card/puppy.Play(wriggle), onRelease: card/puppy.Stop}
 // onRelease comes before HeldLongEnough, so that what the win does is not undone by the lift.
@@ -34,9 +35,12 @@ class HoldLevel : public EndsOnWin<DecoyLevel> {
   void OnPointUp();
 
  private:
-  void ShowHeld(bool held);
+  void ShowHeld(bool held, bool draining = false);
   void Fill(float share);
   void Rock();
+  void Drain();
+  void StopDraining();
+  Image* RingFill() const;
 
   float timeNeedHold;
   float timerHold = 0;
@@ -47,7 +51,10 @@ class HoldLevel : public EndsOnWin<DecoyLevel> {
   Event<> onPress, onRelease;
   Vec2 restScale_{1};
   bool restKnown_ = false;
-  Tween give_, rock_;
+  Tween give_, rock_, drain_, shake_;
+  Color ringColor_{1, 1, 1, 1};
+  Vec2 ringPlace_{0};
+  bool ringKnown_ = false;
 
   SCENE_FIELDS(heldThing, holdRing, onPress, onRelease);
   SCENE_METHODS(OnPointDown, OnPointUp);
