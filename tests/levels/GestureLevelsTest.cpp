@@ -145,6 +145,18 @@ TEST(Level131, TheCanoeCannotBeDraggedOutOfTheBottle) {
   game.Finish();
 }
 
+// The freed cat lands on the floor in front of the chest, its feet lower than the chest's, and
+// well inside the picture.
+TEST(Level156, TheFreedCatLandsOnTheFloorInFrontOfTheChest) {
+  Playtest game({.level = 156});
+  game.Run("drag theHammer chest\n wait 0.6\n drag key padlock\n wait 0.5\n shake\n wait 1");
+  game.Run("expect solved=1");
+  const Node* cat = InLevel("cat");
+  EXPECT_LT(WorldRect(cat).min.y, WorldRect(InLevel("chest")).min.y - 20 / 222.f);
+  EXPECT_TRUE(Inside(WorldRect(cat), WorldRect(InLevel("card/backdrop"))));
+  game.Finish();
+}
+
 // Launched, it comes to rest on the water well inside the picture, even after a drag into the neck.
 TEST(Level131, TheLaunchedCanoeEndsWellInsideTheCard) {
   Playtest game({.level = 131});
