@@ -247,7 +247,7 @@ TEST(PinchShort, AShortPinchBreathesTowardsTheGoalAndARightOneDoesNot) {
         Case{209, "bulb", "bulb/picture", 0.85f, 0.2f},
         Case{236, "SitScale", "card/SitScale", 1.5f, 4},
         Case{192, "mouseScale", "card/mouseScale", 0.6f, 0.2f},
-        Case{131, "canoScale", "canoScale", 0.67f, 0.3f}}) {
+        Case{131, "canoScale", "card/canoScale", 0.67f, 0.3f}}) {
     SCOPED_TRACE(c.level);
     Playtest game({.level = c.level});
     const Node* thing = InLevel(c.thing);
