@@ -1,10 +1,12 @@
 #include "engine/animation/Animator.h"
+#include "levels/common/mechanisms/TicksAt.h"
 #include "levels/common/mechanisms/gestures/FingersLevel.h"
 
-// Each child smiles only while it is tickled, and the photo is taken when a finger lets go.
-class Level_136 : public FingersLevel {
+// Each child smiles only while it is tickled, and the photo is taken when a finger lets go. The
+// tick shows beside the camera, clear of the children.
+class Level_136 : public TicksAt<FingersLevel> {
  public:
-  Level_136() : FingersLevel(3) {}
+  Level_136() : TicksAt(3) {}
 
  private:
   std::vector<Ref<Animator>> kids;  // Tickled by fingers 1, 2 and 3.

@@ -1,9 +1,11 @@
+#include "levels/common/mechanisms/TicksAt.h"
 #include "levels/common/mechanisms/gestures/GrowThenPlace.h"
 
-// The fish is frozen in: the tiny campfire is pinched bigger, then brought to the ice.
-class Level_141 : public GrowThenPlaceLevel {
+// The fish is frozen in: the tiny campfire is pinched bigger, then brought to the ice. The tick
+// shows beside the ice, so that the freed fish is seen.
+class Level_141 : public TicksAt<GrowThenPlaceLevel> {
  public:
-  Level_141() : GrowThenPlaceLevel(0.5f) {}
+  Level_141() : TicksAt(0.5f) {}
 
  private:
   Ref<Node> FireScale, center;

@@ -1,13 +1,15 @@
 #include "engine/input/Input.h"
 #include "levels/common/Level.h"
 #include "levels/common/mechanisms/EndsOnWin.h"
+#include "levels/common/mechanisms/TicksAt.h"
 #include "levels/common/mechanisms/gestures/PhoneMotion.h"
 
-// A cat in a locked cage: the hammer breaks the chest, the chest's key opens the cage, and still
-// the cat will not come out until the phone is shaken.
-class Level_156 : public EndsOnWin<BaseLevel> {
+// A cat in a locked cage: a knock of the hammer opens the chest, the chest's key opens the cage,
+// and still the cat will not come out until the phone is shaken. The tick shows over the chest,
+// clear of the cat that lands in front of it.
+class Level_156 : public TicksAt<EndsOnWin<BaseLevel>> {
  public:
-  // Bound to the hammer's press (true) and release (false): only a held hammer breaks the chest.
+  // Bound to the hammer's press (true) and release (false): only a held hammer opens the chest.
   void IsChoiceHammer(bool isChoice) { isChoiceHammer = isChoice; }
 
  private:

@@ -49,6 +49,11 @@ constexpr LevelCase kCases[] = {
      "solved=1 wrong=0"},
     {"ATipJustShortOfHalfLeavesItInside", 131, "pinch canoScale 0.2\n tilt 0.49 -0.87 0",
      "solved=0 wrong=0"},
+    // One firm pinch makes it small enough to leave; a third of that does not.
+    {"OnePinchToAThirdFitsTheCanoeThroughTheNeck", 131,
+     "pinch canoScale 0.3\n wait 0.3\n tilt 0.64 -0.77 0\n wait 1.5", "solved=1 wrong=0"},
+    {"APinchToTwoThirdsLeavesTheCanoeTooBig", 131,
+     "pinch canoScale 0.67\n wait 0.6\n tilt 0.64 -0.77 0\n wait 1.5", "solved=0 wrong=0"},
     {"TheSlimMouseNeedNotStopAtTheDoorwaysEdge", 192,
      "pinch mouseScale 0.2\n drag mouseScale tfCheckWrong+40,0", "solved=0 wrong=0"},
     {"AHalfPinchedLorryIsStillTooBig", 228, "pinch TruckScale+0,40 0.5", "solved=0 wrong=0"},
@@ -119,37 +124,42 @@ TEST(Level192, TheStuckMouseStaysStuckASecondAndThenTheKitchenStartsAgain) {
   game.Run("wait 2\n expect wrong=1");
 }
 
-// Dragged anywhere, at either size, the canoe stays within the glass, and knocks against it; let
-// go, it settles back where it lay. Only a canoe small enough to leave may enter the neck.
+// Only a tip moves the canoe: dragged anywhere, at either size, it strains a little way after the
+// finger, still inside the glass, and springs back to where it lay with a rock.
 TEST(Level131, TheCanoeCannotBeDraggedOutOfTheBottle) {
   Playtest game({.level = 131});
   const Node* canoe = InGameView("canoScale");
   const Vec2 home = canoe->LocalPosition();
   const float rest = canoe->LocalAngle();
-  const Rect body = WorldRect(InGameView("body"));
-  const Rect neck = WorldRect(InGameView("neck"));
   const Rect glass = WorldRect(InGameView("glass"));
-  for (const char* pinch : {"", "pinch canoScale 0.2\n wait 0.3"}) {
+  for (const char* pinch : {"", "pinch canoScale 0.3\n wait 0.6"}) {
     SCOPED_TRACE(pinch);
     game.Run(pinch);
-    const bool small = *pinch != 0;
     for (const char* away : {"+450,0", "+-450,0", "+0,-300", "+0,300", "+450,-300", "+450,300"}) {
       SCOPED_TRACE(away);
-      // A quick flick, so that the knock is seen while the canoe still rocks from it.
-      game.Run(fmt::format("down 0 canoScale\n move 0 canoScale{} 0.05\n wait 0.03", away));
+      game.Run(fmt::format("down 0 canoScale\n move 0 canoScale{} 0.3", away));
       EXPECT_TRUE(Inside(WorldRect(canoe), glass));
-      if (!small) {
-        EXPECT_TRUE(Inside(WorldRect(canoe), body));
-      }
-      EXPECT_LE(WorldRect(canoe).max.x, neck.max.x);
+      EXPECT_GT(glm::distance(canoe->LocalPosition(), home), 5);
+      game.Run("up 0\n wait 0.05");
       EXPECT_NE(canoe->LocalAngle(), rest);
-      game.Run("up 0\n wait 0.8");
-      EXPECT_LT(glm::distance(canoe->LocalPosition(), home), 0.5f);
+      game.Run("wait 0.6");
+      EXPECT_LT(glm::distance(canoe->LocalPosition(), home), 0.01f);
+      EXPECT_FLOAT_EQ(canoe->LocalAngle(), rest);
     }
   }
-  game.Run("down 0 canoScale\n move 0 canoScale+450,0 0.3\n wait 0.05");
-  EXPECT_GT(WorldRect(canoe).max.x, body.max.x);
-  game.Run("up 0\n wait 0.8\n expect solved=0 wrong=0");
+  game.Run("expect solved=0 wrong=0");
+  game.Finish();
+}
+
+// The freed cat lands on the floor in front of the chest, its feet lower than the chest's, and
+// well inside the picture.
+TEST(Level156, TheFreedCatLandsOnTheFloorInFrontOfTheChest) {
+  Playtest game({.level = 156});
+  game.Run("drag theHammer chest\n wait 0.6\n drag key padlock\n wait 0.5\n shake\n wait 1");
+  game.Run("expect solved=1");
+  const Node* cat = InLevel("cat");
+  EXPECT_LT(WorldRect(cat).min.y, WorldRect(InLevel("chest")).min.y - 20 / 222.f);
+  EXPECT_TRUE(Inside(WorldRect(cat), WorldRect(InLevel("card/backdrop"))));
   game.Finish();
 }
 
@@ -243,7 +253,8 @@ TEST(PinchShort, AShortPinchBreathesTowardsTheGoalAndARightOneDoesNot) {
         Case{209, "bulb", "bulb/picture", 0.85f, 0.2f},
         Case{236, "SitScale", "card/SitScale", 1.5f, 4},
         Case{166, "FireScale", "card/balloon/FireScale", 1.5f, 3},
-        Case{192, "mouseScale", "card/mouseScale", 0.6f, 0.2f}}) {
+        Case{192, "mouseScale", "card/mouseScale", 0.6f, 0.2f},
+        Case{131, "canoScale", "card/canoScale", 0.67f, 0.3f}}) {
     SCOPED_TRACE(c.level);
     Playtest game({.level = c.level});
     const Node* thing = InLevel(c.thing);

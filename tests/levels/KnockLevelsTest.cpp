@@ -1,6 +1,9 @@
 // The levels in which each tap shakes a thing, and the shakes are counted.
 
+#include <fmt/core.h>
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 #include "engine/widgets/Image.h"
 #include "tests/levels/InGameView.h"
@@ -52,4 +55,32 @@ TEST(Level165, EachBangFlattensTheNextHouseAndMovesTheTableBack) {
   EXPECT_LT(glm::distance(table->Position(), rest), 1e-4f);
 }
 
+// The cottage's door (on its knob too), its window and the crow, tapped, are still plainly moving
+// a third and half a second later, when a glance at them comes; they then settle and judge nothing.
+TEST(Level155, TappedThingsAreStillSeenMovingAMomentLater) {
+  struct Touch {
+    const char* node;
+    const char* at;
+  };
+  for (const Touch touch : {Touch{"card/cottage/door", "card/cottage/door"},
+                            Touch{"card/cottage/door", "card/cottage/door+52,22"},
+                            Touch{"card/cottage/window", "card/cottage/window"},
+                            Touch{"card/treeObj/crow", "card/treeObj/crow"}}) {
+    SCOPED_TRACE(touch.at);
+    Playtest game({.level = 155});
+    const Node* node = InLevel(touch.node);
+    const Rect rest = WorldRect(node);
+    const auto offRest = [&] {
+      const Rect now = WorldRect(node);
+      return std::max(glm::distance(now.min, rest.min), glm::distance(now.max, rest.max)) * 222;
+    };
+    game.Run(fmt::format("tap {}\n wait 0.3", touch.at));
+    EXPECT_GT(offRest(), 4);  // Canvas units.
+    game.Run("wait 0.2");
+    EXPECT_GT(offRest(), 4);
+    game.Run("wait 1\n expect solved=0 wrong=0");
+    EXPECT_LT(offRest(), 0.01f);
+    game.Finish();
+  }
+}
 }  // namespace

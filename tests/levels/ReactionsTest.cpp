@@ -259,6 +259,25 @@ TEST(Reactions, AnUnlitMatchAtTheWickMakesTheCandleShrug) {
   game.Finish();
 }
 
+// A thing picked up swells a little and leaves its shadow on the ground, so that over the ice it
+// reads as held in front; let go, it is its own size again, with its shadow.
+TEST(Reactions, AThingPickedUpLiftsAndSettlesWhenLetGo) {
+  Playtest game({.level = 141});
+  for (const char* name : {"hammer", "pick"}) {
+    SCOPED_TRACE(name);
+    const Node* thing = InGameView(name);
+    const Image* image = thing->Get<Image>();
+    const float rest = thing->LocalScale().x;
+    game.Run(fmt::format("down 0 {0}\n move 0 card/ice 0.4\n wait 0.2", name));
+    EXPECT_GT(thing->LocalScale().x, rest * 1.05f);
+    EXPECT_FALSE(image->shadow);
+    game.Run("up 0\n wait 1");
+    EXPECT_FLOAT_EQ(thing->LocalScale().x, rest);
+    EXPECT_TRUE(image->shadow);
+  }
+  game.Run("expect solved=0 wrong=2");
+  game.Finish();
+}
 }  // namespace
 
 // Scenery that looks as if it could be touched answers a tap with a rock or a shake of its own.
