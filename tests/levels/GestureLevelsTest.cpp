@@ -236,7 +236,8 @@ TEST(PinchShort, AShortPinchBreathesTowardsTheGoalAndARightOneDoesNot) {
         Case{228, "TruckScale+0,40", "card/TruckScale", 0.5f, 0.1f},
         Case{209, "bulb", "bulb/picture", 0.85f, 0.2f},
         Case{236, "SitScale", "card/SitScale", 1.5f, 4},
-        Case{192, "mouseScale", "card/mouseScale", 0.6f, 0.2f}}) {
+        Case{192, "mouseScale", "card/mouseScale", 0.6f, 0.2f},
+        Case{171, "Mount1Scale", "card/Mount1Scale", 1.5f, 3}}) {
     SCOPED_TRACE(c.level);
     Playtest game({.level = c.level});
     const Node* thing = InLevel(c.thing);
