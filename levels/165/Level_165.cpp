@@ -2,12 +2,13 @@
 #include "levels/common/mechanisms/EndsOnWin.h"
 #include "levels/common/mechanisms/taps/Knock.h"
 
-// Houses of cards on a table: each bang on the table brings one down, and the cat jumps up once
-// all three are flat.
+// Houses of cards on a table: each bang on the table brings one down, and once all three are flat
+// the cards go off the table and the cat may jump up.
 class Level_165 : public EndsOnWin<BaseLevel> {
   static constexpr int kHouses = 3;
 
-  Ref<Node> map;  // The table.
+  Ref<Node> map;      // The table.
+  Event<> onCleared;  // The last house has come down.
   std::vector<Ref<Image>> lsHouse;
   std::vector<Sprite> lsSprite;  // Each house fallen.
   int coutDestroy = 0;
@@ -23,7 +24,7 @@ class Level_165 : public EndsOnWin<BaseLevel> {
     Wobble();
     if (coutDestroy >= kHouses) return;
     lsHouse[coutDestroy]->sprite = lsSprite[coutDestroy];
-    ++coutDestroy;
+    if (++coutDestroy == kHouses) onCleared.Invoke();
   }
 
   // A jolt that brings nothing down, as the phone shaken does.
@@ -31,7 +32,7 @@ class Level_165 : public EndsOnWin<BaseLevel> {
 
   void CheckAnswer() { Check(coutDestroy >= kHouses); }
 
-  SCENE_FIELDS(map, lsHouse, lsSprite);
+  SCENE_FIELDS(map, onCleared, lsHouse, lsSprite);
   SCENE_METHODS(ShakeBG, Wobble, CheckAnswer);
 };
 REGISTER_COMPONENT(Level_165);

@@ -1,10 +1,12 @@
+#include "levels/common/mechanisms/TicksAt.h"
 #include "levels/common/mechanisms/answers/TypedNumberLevel.h"
 #include "levels/common/mechanisms/gestures/Pinch.h"
 
 // The climbers are too far away to count: each mountain is pinched closer, then the total typed.
-class Level_171 : public TypedNumberLevel {
+// The tick shows in the sky between the peaks, clear of the climbers and the hikers.
+class Level_171 : public TicksAt<TypedNumberLevel> {
  public:
-  Level_171() : TypedNumberLevel(7) {}
+  Level_171() : TicksAt(7) {}
 
  private:
   Ref<Node> Mount1Scale, Mount2Scale;
@@ -13,7 +15,7 @@ class Level_171 : public TypedNumberLevel {
   float maxMountScale = 1;
 
   void Start() override {
-    TypedNumberLevel::Start();
+    TicksAt::Start();
     StartRoutine(WhenGrown(Mount1Scale, maxMountScale, [this] {
       zoomObject1->isCanZoom = false;
       objDone1->SetActive(true);

@@ -1,18 +1,20 @@
 #include "engine/animation/Animator.h"
 #include "engine/input/Input.h"
 #include "engine/widgets/effects/ParticleSystem.h"
+#include "levels/common/mechanisms/TicksAt.h"
 #include "levels/common/mechanisms/gestures/FingersLevel.h"
 
 // A bomb with a red wire and a green wire: a finger on a wire holds the snips, and lifting it cuts.
 // Cut together, both lamps go out and the bomb is safe; one cut alone sets it off, and the level
-// starts again a second later. The A and B keys hold the red and the green snips.
-class Level_173 : public FingersLevel {
+// starts again a second later. The A and B keys hold the red and the green snips. The tick shows
+// on the bench, clear of the wires where the fingers were.
+class Level_173 : public TicksAt<FingersLevel> {
  public:
-  Level_173() : FingersLevel(2) {}
+  Level_173() : TicksAt(2) {}
 
   void WrongAnswer() override {
     if (isEnd) return;
-    FingersLevel::WrongAnswer();
+    TicksAt::WrongAnswer();
     After(1, [this] { ResetLevel(); });
   }
 

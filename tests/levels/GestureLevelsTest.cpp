@@ -61,8 +61,11 @@ constexpr LevelCase kCases[] = {
      "down 0 kid1\n down 1 kid2\n down 2 kid3\n up 0\n up 1\n up 2\n tap camera",
      "solved=1 wrong=0"},
     {"AfterTheBombHasGoneOffNoCutIsJudged", 173,
-     "tap redWire\n tap greenWire\n down 0 redWire\n down 1 greenWire\n up 0\n up 1",
+     "tap redWire/sag\n tap greenWire/sag\n down 0 redWire/sag\n down 1 greenWire/sag\n up 0\n up "
+     "1",
      "solved=0 wrong=1"},
+    {"ATouchOnTheFlameBesideTheGreenWireCutsNothing", 173,
+     "tap imgBoom/flame\n pinch imgBoom/flame 2\n wait 1.5", "solved=0 wrong=0"},
     {"TheBKeyAloneSetsTheBombOff", 173, "key b", "solved=0 wrong=1"},
     {"ADecoyIsNotJudgedOnceTheDoorIsOpen", 213,
      "down 0 key1\n down 1 key2\n down 2 key3\n up 0\n up 1\n up 2\n drag drill door",
@@ -254,7 +257,8 @@ TEST(PinchShort, AShortPinchBreathesTowardsTheGoalAndARightOneDoesNot) {
         Case{236, "SitScale", "card/SitScale", 1.5f, 4},
         Case{166, "FireScale", "card/balloon/FireScale", 1.5f, 3},
         Case{192, "mouseScale", "card/mouseScale", 0.6f, 0.2f},
-        Case{131, "canoScale", "card/canoScale", 0.67f, 0.3f}}) {
+        Case{131, "canoScale", "card/canoScale", 0.67f, 0.3f},
+        Case{171, "Mount1Scale", "card/Mount1Scale", 1.5f, 3}}) {
     SCOPED_TRACE(c.level);
     Playtest game({.level = c.level});
     const Node* thing = InLevel(c.thing);

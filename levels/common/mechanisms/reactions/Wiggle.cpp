@@ -4,7 +4,6 @@ REGISTER_COMPONENT(Wiggle);
 
 namespace {
 
-constexpr float kSeconds = 0.4f;
 constexpr int kSwingsPerSecond = 8;
 constexpr float kStill = 1;  // Canvas units that a node may shift under a tap.
 
@@ -25,5 +24,5 @@ void Wiggle::OnPointer(const PointerEvent& event) {
 // A swing that is cut short first goes back to rest, so that taps in a row do not tilt the node.
 void Wiggle::Rock() {
   swing_.Complete();
-  swing_ = tween::PunchRotation(node(), degrees, kSeconds, kSwingsPerSecond);
+  swing_ = tween::PunchRotation(node(), degrees, seconds, kSwingsPerSecond);
 }

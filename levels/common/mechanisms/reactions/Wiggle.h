@@ -13,12 +13,13 @@ class Wiggle : public PointerHandler {
   void OnPointer(const PointerEvent& event) override;
   void Rock();
 
-  float degrees = 9;  // The first swing's.
+  float degrees = 9;     // The first swing's.
+  float seconds = 0.4f;  // How long it rocks: longer for a small thing, so that it is seen.
 
  private:
   Tween swing_;
   Vec2 pressedAt_{0};  // The node's local position when the finger came down.
 
-  SCENE_FIELDS(degrees);
+  SCENE_FIELDS(degrees, seconds);
   SCENE_METHODS(Rock);
 };
