@@ -8,6 +8,23 @@
 namespace {
 
 constexpr float kSamePoint = .01f;  // In pixels.
+constexpr int kMostCornerSteps = 128;
+
+// Unit vectors from 0 to 90 degrees in `steps` equal steps. Outlines of boxes and clips are made
+// anew for every frame, and working out their corners' sines and cosines each time was several
+// per cent of all the work of the frames.
+const std::vector<Vec2>& QuarterTurn(int steps) {
+  static const auto turns = [] {
+    std::array<std::vector<Vec2>, kMostCornerSteps + 1> turns;
+    for (int count = 0; count <= kMostCornerSteps; ++count) {
+      for (int step = 0; step <= count; ++step) {
+        turns[count].push_back(Rotated({1, 0}, 90.f * step / std::max(1, count)));
+      }
+    }
+    return turns;
+  }();
+  return turns.at(steps);
+}
 
 Vec2 RightOf(Vec2 from, Vec2 to) { return Normalized({to.y - from.y, from.x - to.x}); }
 
@@ -67,15 +84,16 @@ Polygon RoundedOutline(const Rect& rect, Vec2 radii, const Affine& toPixels) {
   const float radius =
       std::max(glm::length(toPixels.xAxis) * radii.x, glm::length(toPixels.yAxis) * radii.y);
   // So many steps keep a quarter circle within a twentieth of a pixel.
-  const int steps = std::min(128.f, std::ceil(2.5f * std::sqrt(radius)));
+  const int steps = std::min(float(kMostCornerSteps), std::ceil(2.5f * std::sqrt(radius)));
   const Rect centres = rect.Grown(-radii);
   const Vec2 corners[] = {
       centres.max, {centres.min.x, centres.max.y}, centres.min, {centres.max.x, centres.min.y}};
   Polygon outline;
+  outline.reserve(4 * (steps + 1));
   for (int corner = 0; corner < 4; ++corner) {
-    for (int step = 0; step <= steps; ++step) {
-      const float degrees = 90 * (corner + float(step) / std::max(1, steps));
-      outline.push_back(toPixels.Point(corners[corner] + Rotated({1, 0}, degrees) * radii));
+    for (Vec2 direction : QuarterTurn(steps)) {
+      for (int turn = 0; turn < corner; ++turn) direction = {-direction.y, direction.x};
+      outline.push_back(toPixels.Point(corners[corner] + direction * radii));
     }
   }
   return outline;

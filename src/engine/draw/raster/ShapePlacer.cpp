@@ -14,8 +14,10 @@ constexpr float kLongestSide = 4000;
 constexpr float kMostPixels = 6e6;
 constexpr float kRoundingNoise = .01f;  // In pixels.
 
-// Rounds up to a power of the square root of two: at most that much shrinking filters well.
-float DraftScale(float scale) { return std::exp2(std::ceil(2 * std::log2(scale) - .001f) / 2); }
+// The nearest power of the square root of two, so that a draft is shrunk or stretched by at most a
+// fifth. Rounding up instead would make a popup that overshoots its size as it opens rasterise all
+// its pictures at nearly twice their pixels, for the few frames of the overshoot.
+float DraftScale(float scale) { return std::exp2(std::round(2 * std::log2(scale)) / 2); }
 
 // Drops the noise of turning and moving, which would make each frame's scale a new cache key.
 float Steadied(float scale) {
