@@ -278,6 +278,34 @@ TEST(Reactions, AThingPickedUpLiftsAndSettlesWhenLetGo) {
   game.Run("expect solved=0 wrong=2");
   game.Finish();
 }
+
+// Whether `a` is drawn after `b`: `b`, or the ancestor of it that is a sibling of `a`, comes
+// earlier among `a`'s siblings.
+bool DrawnAfter(const Node* a, const Node* b) {
+  while (b && b->Parent() != a->Parent()) b = b->Parent();
+  return b && b->SiblingIndex() < a->SiblingIndex();
+}
+
+// A thing carried over another is drawn in front of it, even when it starts behind it or in the
+// card, which is drawn before everything else of the level.
+TEST(Reactions, AThingCarriedIsDrawnInFrontOfWhatItPasses) {
+  struct Carry {
+    int level;
+    const char* thing;
+    const char* over;
+  };
+  for (const Carry carry : {Carry{197, "blueDog", "yellowDog"}}) {
+    SCOPED_TRACE(carry.level);
+    Playtest game({.level = carry.level});
+    const Node* thing = InGameView(carry.thing);
+    const Node* over = InGameView(carry.over);
+    EXPECT_FALSE(DrawnAfter(thing, over));
+    game.Run(fmt::format("down 0 {}\n move 0 {} 0.4\n wait 0.1", carry.thing, carry.over));
+    EXPECT_TRUE(DrawnAfter(thing, over));
+    game.Run("up 0\n wait 1");
+    game.Finish();
+  }
+}
 }  // namespace
 
 // Scenery that looks as if it could be touched answers a tap with a rock or a shake of its own.
