@@ -294,7 +294,8 @@ TEST(Reactions, AThingCarriedIsDrawnInFrontOfWhatItPasses) {
     const char* thing;
     const char* over;
   };
-  for (const Carry carry : {Carry{197, "blueDog", "yellowDog"}, Carry{198, "salt", "bowl"}}) {
+  for (const Carry carry : {Carry{197, "blueDog", "yellowDog"}, Carry{198, "salt", "bowl"},
+                            Carry{199, "glue", "piece3"}}) {
     SCOPED_TRACE(carry.level);
     Playtest game({.level = carry.level});
     const Node* thing = InGameView(carry.thing);
