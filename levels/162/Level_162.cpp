@@ -4,14 +4,16 @@
 #include "levels/common/mechanisms/gestures/PhoneMotion.h"
 
 // The chest stands on its lid, so it cannot open until the phone is turned over. Then its lid drops
-// open and the key slides out, with its number on the tag. The tick shows above the key, clear of
-// its tag.
+// open and the key slides out, with its number on the tag; once the phone is the right way up
+// again, the open chest turns over onto its feet, so that it is seen as a chest either way. The
+// tick shows above the key, clear of its tag.
 class Level_162 : public TicksAt<TypedNumberLevel> {
  public:
   Level_162() : TicksAt(12) {}
 
  private:
   static constexpr float kSlideSeconds = 0.5f;
+  static constexpr float kRightingSeconds = 0.3f;
 
   Ref<Image> chestImg;
   Sprite iconChestOpen;
@@ -19,9 +21,14 @@ class Level_162 : public TicksAt<TypedNumberLevel> {
   Event<> onTurned;    // The chest has come open, while the phone is still upside down.
   Vec3 dir{0};         // The last reading, no longer than 1.
   bool isEnd = false;  // The chest is open.
+  bool isRighted = false;
 
   void Update() override {
-    if (!isEnd) Acceleration();
+    if (!isEnd) return Acceleration();
+    if (!isRighted && !IsUpsideDown()) {
+      isRighted = true;
+      tween::Scale(chestImg->node(), Vec2{1}, kRightingSeconds).SetEase(Ease::InOutSine);
+    }
   }
 
   void Acceleration() {
