@@ -6,7 +6,8 @@
 // A crow hoards shiny things: shaking its tree three times drops the door key from the nest.
 class Level_155 : public EndsOnWin<BaseLevel> {
   static constexpr int kTapsToDrop = 3;
-  static constexpr float kLawnY = -1.3f;
+  // Where the key lands: on the lawn between the pot and the trunk, clear of both.
+  static constexpr float kLawnX = 0.38f, kLawnY = -1.3f;
   static constexpr float kReach = 0.3f;
 
   Ref<Node> treeObj, DoorObj;
@@ -27,9 +28,7 @@ class Level_155 : public EndsOnWin<BaseLevel> {
     if (keyObj->isDraging) return;
     keyObj->node()->SetActive(true);
     onKeyDrop.Invoke();
-    tween::Move(keyObj, {keyObj->Position().x, kLawnY}, 0.5f).Then([this] {
-      keyObj->isCanActive = true;
-    });
+    tween::Move(keyObj, {kLawnX, kLawnY}, 0.5f).Then([this] { keyObj->isCanActive = true; });
   }
 
   void Update() override {

@@ -13,10 +13,11 @@ class Level_193 : public TicksAt<FingersLevel> {
   std::vector<Ref<Animator>> hands, twins;
 
   void Pressed(int indexHold) override { hands[indexHold - 1]->Play("hold"); }
-  // The twin whose hand was left empty sulks.
+  // The twin whose hand was left empty sulks. Once won, the hands hop with their twins instead.
   void Lifted(int indexHold) override {
+    if (isEnd) return;
     hands[indexHold - 1]->Stop();
-    if (!isEnd) twins[2 - indexHold]->Play("frown");
+    twins[2 - indexHold]->Play("frown");
   }
   void Succeed() override {
     objO1->SetActive(true);
