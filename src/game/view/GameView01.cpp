@@ -10,6 +10,7 @@
 #include "game/hints/SkipBox.h"
 #include "game/rating/ViewFactory.h"
 #include "game/rewards/completion/CongratulationPanel.h"
+#include "game/rewards/lucky/RewardLuckyBox.h"
 #include "game/settings/PopPause.h"
 #include "game/start/GameMgr.h"
 #include "ui/localization/Localization.h"
@@ -35,6 +36,13 @@ std::string TemplateNameOf(int id) {
 // Next then costs only the building of it.
 void ReadAheadLevelAfter(int id) {
   Template::Load("Levels/" + TemplateNameOf(id < LevelCount() ? id + 1 : 1));
+}
+
+// Parses the scenes of the popups that a win opens, as the level starts, so that the frame of the
+// win only builds them. None of their components runs before the win.
+void ReadAheadPopupsOfWin() {
+  CongratulationPanel::ReadAhead();
+  RewardLuckyBox::ReadAhead();
 }
 
 }  // namespace
@@ -80,6 +88,7 @@ void GameView01::CreateLevel(int id, const std::string& name) {
   if (currentLevel->txtName) currentLevel->txtName->SetPosition(titleSlot->Position());
   m_UIObj->SetActive(true);
   rewardLuckyGame->InitState();
+  ReadAheadPopupsOfWin();
 }
 
 void GameView01::NextLevel() {

@@ -23,6 +23,11 @@ class PopMgr : public Wendrel::Core::ComponentSingleton<PopMgr> {
     return dynamic_cast<T*>(
         OpenNamed(ePopName.empty() ? NameOf<T>() : ePopName, isPlayInAnim, abName));
   }
+  // Parses the scene that Open would build T from, so that a later Open only builds it.
+  template <class T>
+  void ReadAhead(const std::string& abName = "UI") {
+    GetRes(NameOf<T>(), abName);
+  }
   // Open or hidden; null when it is neither.
   template <class T>
   T* Find(const std::string& popName = NameOf<T>()) const {

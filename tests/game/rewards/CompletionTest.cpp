@@ -39,6 +39,19 @@ TEST_F(CompletionTest, ShowsTheTipAndOneCharacterAndGoesOnOnce) {
   EXPECT_EQ(DataManager::GetHighestLevelUnlocked(), level + 1);
 }
 
+// The popups of the win are read as the level starts, and must not be built or run until the win.
+TEST_F(CompletionTest, StartingALevelBuildsNothingOfTheWin) {
+  const float percent = Meter().CurrentPercent();
+  RestartLevel();
+  EXPECT_EQ(Open(), "");
+  EXPECT_EQ(PopMgr::Instance()->Find<CongratulationPanel>(), nullptr);
+  EXPECT_EQ(Scene::Find("RewardLuckyBox"), nullptr);
+  EXPECT_EQ(Meter().CurrentPercent(), percent);
+
+  CompleteLevel();
+  EXPECT_EQ(ShownPercent(), "10%");
+}
+
 TEST_F(CompletionTest, EachWholeVideoPaysAKey) {
   CompleteLevel();
   AbandonVideo();

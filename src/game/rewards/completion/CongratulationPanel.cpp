@@ -30,6 +30,8 @@ CongratulationPanel* CongratulationPanel::Setup(const std::string& _tips) {
   return panel;
 }
 
+void CongratulationPanel::ReadAhead() { PopMgr::Instance()->ReadAhead<CongratulationPanel>(); }
+
 void CongratulationPanel::Start() {
   btNextLevel->onClick.AddListener(this, [this] { OnClickNextLevel(); });
   btWatchAds->onClick.AddListener(this, [this] { OnClickWatchVideo(); });

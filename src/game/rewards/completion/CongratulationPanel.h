@@ -10,6 +10,8 @@
 class CongratulationPanel : public PopBase {
  public:
   static CongratulationPanel* Setup(const std::string& _tips);
+  // Parses its scene, so that a later Setup only builds it.
+  static void ReadAhead();
 
   void Start() override;
   void InitData(const std::string& _tips) { txtTips->text = _tips; }

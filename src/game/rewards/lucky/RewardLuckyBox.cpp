@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "config/RemoteConfigController.h"
+#include "engine/templates/Template.h"
 #include "game/ads/AdMgr.h"
 #include "game/data/DataManager.h"
 #include "game/rewards/lucky/SecondsSince.h"
@@ -25,6 +26,8 @@ int DrawVideoKeys() {
 }
 
 }  // namespace
+
+void RewardLuckyBox::ReadAhead() { Template::Load(kScene); }
 
 void RewardLuckyBox::Start() {
   btnClaim->onClick.AddListener(this, [this] { OnClickClaim(); });

@@ -9,7 +9,9 @@ class RewardLuckyBox : public BaseBox {
  public:
   enum class LuckyPosition { InGame, EndGame };
 
-  static RewardLuckyBox* Setup() { return ShowInstance<RewardLuckyBox>("UI/RewardLuckyBox"); }
+  static RewardLuckyBox* Setup() { return ShowInstance<RewardLuckyBox>(kScene); }
+  // Parses its scene, so that a later Setup only builds it.
+  static void ReadAhead();
 
   void Start() override;
 
@@ -24,6 +26,8 @@ class RewardLuckyBox : public BaseBox {
   std::function<void()> actionHide;     // Once, when it has next closed.
 
  private:
+  static constexpr const char* kScene = "UI/RewardLuckyBox";
+
   void OnStart() override;
   void ActionDoOff() override;
   void ShowOffer(bool isWatchVideo, bool isRandom, std::function<void()> onClaim);
