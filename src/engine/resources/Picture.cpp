@@ -97,6 +97,11 @@ void Picture::ParseAhead(std::vector<const Picture*> pictures) {
   });
 }
 
+void Picture::FinishParsingAhead() {
+  std::jthread& parser = RunState<Ahead>().parser;
+  if (parser.joinable()) parser.join();
+}
+
 bool Picture::IsBroken() const {
   const std::lock_guard lock(RunState<Documents>().lock);
   return broken_;

@@ -33,6 +33,8 @@ class Picture {
   // Parses the documents of the pictures, one after another on a thread of its own, so that
   // drawing them soon after need not. Pictures still waiting from an earlier call are left.
   static void ParseAhead(std::vector<const Picture*> pictures);
+  // Waits until those pictures have been parsed.
+  static void FinishParsingAhead();
 
   struct Document;
 
