@@ -31,7 +31,8 @@ class Picture {
   void Draw(CairoCanvas& canvas, Vec2 size) const;
 
   // Parses the documents of the pictures, one after another on a thread of its own, so that
-  // drawing them soon after need not. Pictures still waiting from an earlier call are left.
+  // drawing them soon after need not. Of those from an earlier call, the one being parsed is
+  // finished first and the rest are left.
   static void ParseAhead(std::vector<const Picture*> pictures);
   // Waits until those pictures have been parsed.
   static void FinishParsingAhead();
