@@ -6,6 +6,7 @@
 #include "engine/draw/raster/SizeWatch.h"
 #include "engine/window/paint/ChangedAreas.h"
 #include "engine/window/paint/GpuPainter.h"
+#include "engine/window/paint/HiddenMarks.h"
 
 namespace {
 
@@ -39,7 +40,9 @@ struct SdlPainter::State {
 
   std::vector<PixelMark> MarksOf(const DrawList& frame, const Rect& pixels) {
     sizes.BeginList();
-    return ::MarksOf(frame, pixels.Size(), &sizes);
+    std::vector<PixelMark> marks = ::MarksOf(frame, pixels.Size(), &sizes);
+    DropHiddenMarks(marks, pixels.Size());
+    return marks;
   }
 
   SDL_Renderer* renderer;
