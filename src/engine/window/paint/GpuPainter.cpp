@@ -25,7 +25,19 @@ std::vector<MeshVertex> TrianglesOf(const ArtworkStamp& stamp) {
 
 std::vector<MeshVertex> TrianglesOf(const TriangleMesh& triangles) { return triangles.vertices; }
 
+// What has no artwork is drawn through this, so that the first frames need one pipeline fewer: a
+// software GL driver compiles each on first use, which is most of the first frame.
+SdlTexture WhitePixel(SDL_Renderer* renderer) {
+  SdlTexture white(renderer, Vec2(1), SDL_TEXTUREACCESS_STATIC);
+  const uint32_t opaqueWhite = 0xffffffff;
+  SDL_UpdateTexture(white, nullptr, &opaqueWhite, sizeof opaqueWhite);
+  return white;
+}
+
 }  // namespace
+
+GpuPainter::GpuPainter(SDL_Renderer* renderer)
+    : renderer_(renderer), white_(WhitePixel(renderer)) {}
 
 bool GpuPainter::Suits(SDL_Renderer* renderer) {
   if (!SDL_RenderTargetSupported(renderer)) return false;
@@ -71,8 +83,8 @@ void GpuPainter::DrawCutOut(const PixelMark& mark) {
 
 void GpuPainter::Draw(const PixelMark& mark) {
   const Artwork* art = mark.Art();
-  SDL_Texture* texture = art ? TextureOf(*art) : nullptr;
-  if (art && !texture) return;
+  SDL_Texture* texture = art ? TextureOf(*art) : white_;
+  if (!texture) return;
   Submit(std::visit([](const auto& shape) { return TrianglesOf(shape); }, mark.shape), texture,
          mark.tint, mark.bounds);
 }

@@ -14,7 +14,7 @@ class GpuPainter {
   // Whether the renderer can blend that way and draw into textures.
   static bool Suits(SDL_Renderer* renderer);
 
-  explicit GpuPainter(SDL_Renderer* renderer) : renderer_(renderer) {}
+  explicit GpuPainter(SDL_Renderer* renderer);
 
   // `origin` is the output pixel from which the marks are measured. Only what lies `within`, in the
   // marks' pixels, is painted.
@@ -32,7 +32,7 @@ class GpuPainter {
 
   SDL_Renderer* renderer_;
   ArtworkCache<SdlTexture> textures_;
-  SdlTexture clipLayer_, cutoutLayer_;
+  SdlTexture white_, clipLayer_, cutoutLayer_;
   Vec2 origin_{0};  // Of the marks, in the current target.
   Rect within_;     // In the marks' pixels.
 };
