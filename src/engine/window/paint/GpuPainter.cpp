@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <array>
 #include <utility>
 
 namespace {
@@ -74,6 +75,21 @@ void GpuPainter::Paint(std::span<const PixelMark> marks, Vec2 origin, const Rect
   }
   SDL_RenderSetClipRect(renderer_, nullptr);
   SDL_SetRenderDrawBlendMode(renderer_, callersBlend);
+}
+
+void GpuPainter::Fill(const Rect& area) {
+  Uint8 r = 0, g = 0, b = 0, a = 0;
+  SDL_GetRenderDrawColor(renderer_, &r, &g, &b, &a);
+  const Color colour(r / 255.f, g / 255.f, b / 255.f);
+  const MeshVertex topLeft{area.min}, topRight{{area.max.x, area.min.y}}, bottomRight{area.max},
+      bottomLeft{{area.min.x, area.max.y}};
+  const Vec2 callersOrigin = std::exchange(origin_, Vec2(0));
+  const Rect callersWithin = std::exchange(within_, area);
+  Submit(std::array{topLeft, topRight, bottomRight, topLeft, bottomRight, bottomLeft}, white_,
+         colour, area);
+  origin_ = callersOrigin;
+  within_ = callersWithin;
+  SDL_RenderSetClipRect(renderer_, nullptr);
 }
 
 void GpuPainter::DrawCutOut(const PixelMark& mark) {

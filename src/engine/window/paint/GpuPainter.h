@@ -19,6 +19,9 @@ class GpuPainter {
   // `origin` is the output pixel from which the marks are measured. Only what lies `within`, in the
   // marks' pixels, is painted.
   void Paint(std::span<const PixelMark> marks, Vec2 origin, const Rect& within);
+  // Fills `area`, in output pixels, with the renderer's draw colour, as SDL_RenderFillRect would
+  // with no blending, though through the same pipeline as the marks.
+  void Fill(const Rect& area);
 
  private:
   void DrawCutOut(const PixelMark& mark);
