@@ -6,6 +6,7 @@
 #include "engine/draw/raster/SizeWatch.h"
 #include "engine/window/paint/ChangedAreas.h"
 #include "engine/window/paint/GpuPainter.h"
+#include "engine/window/paint/HiddenMarks.h"
 
 namespace {
 
@@ -37,9 +38,17 @@ struct SdlPainter::State {
     }
   }
 
+  void Clear(const Rect& area) {
+    if (gpu) return gpu->Fill(area);
+    const SDL_Rect cleared = ToSdl(area);
+    SDL_RenderFillRect(renderer, &cleared);
+  }
+
   std::vector<PixelMark> MarksOf(const DrawList& frame, const Rect& pixels) {
     sizes.BeginList();
-    return ::MarksOf(frame, pixels.Size(), &sizes);
+    std::vector<PixelMark> marks = ::MarksOf(frame, pixels.Size(), &sizes);
+    DropHiddenMarks(marks, pixels.Size());
+    return marks;
   }
 
   SDL_Renderer* renderer;
@@ -73,8 +82,7 @@ std::vector<Rect> SdlPainter::Repaint(const DrawList& frame, const Rect& viewpor
   std::vector<Rect> areas{{Vec2(0), pixels.Size()}};
   if (state_->gpu && pixels == state_->shownOver) areas = ChangedAreas(state_->shown, marks);
   for (Rect& area : areas) {
-    const SDL_Rect cleared = ToSdl({area.min + pixels.min, area.max + pixels.min});
-    SDL_RenderFillRect(state_->renderer, &cleared);
+    state_->Clear({area.min + pixels.min, area.max + pixels.min});
     state_->Paint(marks, pixels, area, frame.background.a >= 1);
     area = {area.min + pixels.min, area.max + pixels.min};
   }

@@ -2,9 +2,17 @@
 
 #include <fmt/core.h>
 
+#include <cstdlib>
 #include <stdexcept>
 
 namespace {
+
+// A software GL driver otherwise starts a drawing thread for each processor, each with its own
+// memory. On a 15-processor machine, two threads left the home screen at 135 MiB rather than 143,
+// for about 10 ms more in the first frame (one thread took 20 ms more, for no less memory); the
+// processor use of every window row stayed within its noise. Set before main, since the
+// environment must not change once there are threads; a user's own setting stands.
+[[maybe_unused]] const int kTwoDrawingThreads = setenv("LP_NUM_THREADS", "2", 0);
 
 constexpr float kShareOfDesktop = 0.9f;  // Leaves room for the title bar.
 constexpr float kSmallestSide = 320;

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <array>
 #include <utility>
 
 namespace {
@@ -25,7 +26,19 @@ std::vector<MeshVertex> TrianglesOf(const ArtworkStamp& stamp) {
 
 std::vector<MeshVertex> TrianglesOf(const TriangleMesh& triangles) { return triangles.vertices; }
 
+// What has no artwork is drawn through this, so that the first frames need one pipeline fewer: a
+// software GL driver compiles each on first use, which is most of the first frame.
+SdlTexture WhitePixel(SDL_Renderer* renderer) {
+  SdlTexture white(renderer, Vec2(1), SDL_TEXTUREACCESS_STATIC);
+  const uint32_t opaqueWhite = 0xffffffff;
+  SDL_UpdateTexture(white, nullptr, &opaqueWhite, sizeof opaqueWhite);
+  return white;
+}
+
 }  // namespace
+
+GpuPainter::GpuPainter(SDL_Renderer* renderer)
+    : renderer_(renderer), white_(WhitePixel(renderer)) {}
 
 bool GpuPainter::Suits(SDL_Renderer* renderer) {
   if (!SDL_RenderTargetSupported(renderer)) return false;
@@ -64,6 +77,21 @@ void GpuPainter::Paint(std::span<const PixelMark> marks, Vec2 origin, const Rect
   SDL_SetRenderDrawBlendMode(renderer_, callersBlend);
 }
 
+void GpuPainter::Fill(const Rect& area) {
+  Uint8 r = 0, g = 0, b = 0, a = 0;
+  SDL_GetRenderDrawColor(renderer_, &r, &g, &b, &a);
+  const Color colour(r / 255.f, g / 255.f, b / 255.f);
+  const MeshVertex topLeft{area.min}, topRight{{area.max.x, area.min.y}}, bottomRight{area.max},
+      bottomLeft{{area.min.x, area.max.y}};
+  const Vec2 callersOrigin = std::exchange(origin_, Vec2(0));
+  const Rect callersWithin = std::exchange(within_, area);
+  Submit(std::array{topLeft, topRight, bottomRight, topLeft, bottomRight, bottomLeft}, white_,
+         colour, area);
+  origin_ = callersOrigin;
+  within_ = callersWithin;
+  SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
 void GpuPainter::DrawCutOut(const PixelMark& mark) {
   if (mark.cutout.empty()) return Draw(mark);
   DrawThrough(mark.cutout, mark.bounds.Intersection(within_), cutoutLayer_, [&] { Draw(mark); });
@@ -71,8 +99,8 @@ void GpuPainter::DrawCutOut(const PixelMark& mark) {
 
 void GpuPainter::Draw(const PixelMark& mark) {
   const Artwork* art = mark.Art();
-  SDL_Texture* texture = art ? TextureOf(*art) : nullptr;
-  if (art && !texture) return;
+  SDL_Texture* texture = art ? TextureOf(*art) : white_;
+  if (!texture) return;
   Submit(std::visit([](const auto& shape) { return TrianglesOf(shape); }, mark.shape), texture,
          mark.tint, mark.bounds);
 }

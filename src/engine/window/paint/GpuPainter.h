@@ -14,11 +14,14 @@ class GpuPainter {
   // Whether the renderer can blend that way and draw into textures.
   static bool Suits(SDL_Renderer* renderer);
 
-  explicit GpuPainter(SDL_Renderer* renderer) : renderer_(renderer) {}
+  explicit GpuPainter(SDL_Renderer* renderer);
 
   // `origin` is the output pixel from which the marks are measured. Only what lies `within`, in the
   // marks' pixels, is painted.
   void Paint(std::span<const PixelMark> marks, Vec2 origin, const Rect& within);
+  // Fills `area`, in output pixels, with the renderer's draw colour, as SDL_RenderFillRect would
+  // with no blending, though through the same pipeline as the marks.
+  void Fill(const Rect& area);
 
  private:
   void DrawCutOut(const PixelMark& mark);
@@ -32,7 +35,7 @@ class GpuPainter {
 
   SDL_Renderer* renderer_;
   ArtworkCache<SdlTexture> textures_;
-  SdlTexture clipLayer_, cutoutLayer_;
+  SdlTexture white_, clipLayer_, cutoutLayer_;
   Vec2 origin_{0};  // Of the marks, in the current target.
   Rect within_;     // In the marks' pixels.
 };
