@@ -39,6 +39,12 @@ struct SdlPainter::State {
 
   std::vector<PixelMark> MarksOf(const DrawList& frame, const Rect& pixels) {
     sizes.BeginList();
+    const std::vector<PixelMark> ahead = MarksAhead(frame, pixels.Size());
+    if (gpu) {
+      gpu->Ahead(ahead);
+    } else {
+      RasterizeAhead(ahead);
+    }
     return ::MarksOf(frame, pixels.Size(), &sizes);
   }
 

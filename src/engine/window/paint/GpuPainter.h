@@ -19,6 +19,8 @@ class GpuPainter {
   // `origin` is the output pixel from which the marks are measured. Only what lies `within`, in the
   // marks' pixels, is painted.
   void Paint(std::span<const PixelMark> marks, Vec2 origin, const Rect& within);
+  // Has a worker rasterise what the marks draw from, for a later Paint to take in.
+  void Ahead(std::span<const PixelMark> marks) { textures_.Ahead(ArtworksOf(marks)); }
 
  private:
   void DrawCutOut(const PixelMark& mark);
