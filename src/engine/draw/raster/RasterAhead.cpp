@@ -23,6 +23,11 @@ std::vector<std::pair<Artwork, Raster>> RasterAhead::Inbox::TakeDone() {
   return std::exchange(done_, {});
 }
 
+void RasterAhead::Inbox::Forget(const Artwork::Key& key) {
+  const std::lock_guard lock(lock_);
+  asked_.erase(key);
+}
+
 void RasterAhead::Ask(const Artwork& art, const std::shared_ptr<Inbox>& inbox) {
   if (art.bitmap) return;
   {
@@ -45,9 +50,14 @@ void RasterAhead::Ask(const Artwork& art, const std::shared_ptr<Inbox>& inbox) {
 }
 
 void RasterAhead::Stop() {
+  std::deque<Job> dropped;
   {
     const std::lock_guard lock(lock_);
-    queue_.clear();
+    dropped.swap(queue_);
+  }
+  // So that a painter that goes on may ask for them again.
+  for (const Job& job : dropped) {
+    if (const std::shared_ptr<Inbox> inbox = job.inbox.lock()) inbox->Forget(job.art.CacheKey());
   }
   // Each worker is told to stop, and waited for, as it goes.
   workers_.clear();
@@ -66,11 +76,11 @@ void RasterAhead::Work(const std::stop_token& stop) {
       drawn = false;  // The painter draws it itself then, and reports what went wrong.
     }
     if (const std::shared_ptr<Inbox> inbox = job.inbox.lock()) {
-      const std::lock_guard done(inbox->lock_);
-      if (drawn) {
-        inbox->done_.emplace_back(std::move(job.art), std::move(job.raster));
+      if (!drawn) {
+        inbox->Forget(job.art.CacheKey());
       } else {
-        inbox->asked_.erase(job.art.CacheKey());
+        const std::lock_guard done(inbox->lock_);
+        inbox->done_.emplace_back(std::move(job.art), std::move(job.raster));
       }
     }
     lock.lock();

@@ -27,6 +27,8 @@ class RasterAhead {
    private:
     friend class RasterAhead;
 
+    void Forget(const Artwork::Key& key);
+
     mutable std::mutex lock_;
     std::set<Artwork::Key> asked_;
     std::vector<std::pair<Artwork, Raster>> done_;
