@@ -7,6 +7,7 @@
 #include "engine/base/RunState.h"
 #include "engine/base/Time.h"
 #include "engine/controls/PointerDispatch.h"
+#include "engine/draw/raster/RasterAhead.h"
 #include "engine/host/StartHook.h"
 #include "engine/input/InputFeed.h"
 #include "engine/motion/Scheduler.h"
@@ -49,6 +50,8 @@ Engine::~Engine() {
   SceneGraph::Current().Clear();
   Scheduler::Clear();
   PlayerPrefs::Flush();
+  // The worker draws pictures and texts from run states of their own.
+  RunState<RasterAhead>().Stop();
   run_state::Clear();
   currentHost = nullptr;
 }

@@ -13,6 +13,7 @@ class LruCache {
   explicit LruCache(size_t budget) : budget_(budget) {}
 
   bool Contains(const Key& key) const { return index_.contains(key); }
+  size_t Count() const { return index_.size(); }
 
   // The value for `key`, from make() if it is not here. Valid until the next call.
   template <class Make>

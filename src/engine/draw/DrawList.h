@@ -83,5 +83,7 @@ struct DrawList {
   Vec2 screenSize{0};
   Color background;
   std::vector<DrawItem> items;
+  // What is not shown yet but soon will be, for the painters to rasterise ahead. It shows nothing.
+  std::vector<DrawItem> ahead;
   bool operator==(const DrawList&) const = default;
 };

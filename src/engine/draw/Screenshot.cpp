@@ -38,6 +38,7 @@ void WarmUp(const DrawList& frame, SizeWatch* watch) {
   const std::vector<PixelMark> marks = MarksOf(frame, PixelSize(frame), watch);
   PrepareRasters(marks);
   for (const Artwork* art : ArtworksOf(marks)) RasterOf(*art);
+  RasterizeAhead(MarksAhead(frame, PixelSize(frame)));
 }
 
 std::string EncodePng(const Bitmap& bitmap) {

@@ -46,6 +46,12 @@ struct SdlPainter::State {
 
   std::vector<PixelMark> MarksOf(const DrawList& frame, const Rect& pixels) {
     sizes.BeginList();
+    const std::vector<PixelMark> ahead = MarksAhead(frame, pixels.Size());
+    if (gpu) {
+      gpu->Ahead(ahead);
+    } else {
+      RasterizeAhead(ahead);
+    }
     std::vector<PixelMark> marks = ::MarksOf(frame, pixels.Size(), &sizes);
     DropHiddenMarks(marks, pixels.Size());
     return marks;

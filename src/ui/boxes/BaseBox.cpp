@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/templates/Template.h"
+#include "engine/widgets/walk/DrawScene.h"
 
 Node* BaseBox::Build(std::string_view path) {
   const Template scene = Template::Load(path);
@@ -39,6 +40,7 @@ void BaseBox::DoAppear() {
   panelTween_.Kill();
   if (!isAnim) return;
   mainPanel->SetLocalScale(0);
+  DrawAhead(*mainPanel, Vec2(1));
   panelTween_ = tween::Scale(mainPanel, 1, kAnimSeconds).SetEase(Ease::OutBack).Unscaled();
   panelTween_.Then([this] {
     if (actionBoxAppearDone) actionBoxAppearDone();

@@ -1,5 +1,6 @@
 #include "ui/windows/PopMgr.h"
 
+#include "engine/widgets/walk/DrawScene.h"
 #include "ui/root/UIMgr.h"
 
 namespace {
@@ -38,6 +39,8 @@ PopBase* PopMgr::OpenNamed(const std::string& ePopName, bool isPlayInAnim,
     popup->SetActive(true);
     popup->Open({});
     popup->RefreshUI({});
+    // A popup grows into place from its main panel, whose pictures are drawn ahead meanwhile.
+    if (Node* panel = popup->node()->Find("mainPanel")) DrawAhead(*panel, Vec2(1));
   }
   MaskVisible(popup);
   if (popup && !popup->isShowMask) SetPopMaskAlpha(0);

@@ -23,7 +23,8 @@ TEST_F(RasterizeAllTest, SideBySideDrawsWhatOneByOneDoes) {
   std::vector<std::shared_ptr<const TextLayout>> texts;
   for (const char* word : {"Owl", "Hen", "Wren", "Kite"}) {
     texts.push_back(TextLayout::Of(word, {}));
-    arts.push_back(Artwork::OfText(static_cast<const ShapedText&>(*texts.back()), Vec2(2)));
+    arts.push_back(
+        Artwork::OfText(std::static_pointer_cast<const ShapedText>(texts.back()), Vec2(2)));
   }
   arts.push_back(Artwork::OfPicture(*Sprite::FromSvg("torn", "<svg").Data(), Vec2(30)));
 

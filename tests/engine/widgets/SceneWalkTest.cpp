@@ -2,6 +2,7 @@
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Mask.h"
 #include "engine/widgets/Overlay.h"
+#include "engine/widgets/walk/DrawScene.h"
 #include "tests/support/WidgetTest.h"
 
 using SceneWalkTest = WidgetTest;
@@ -103,4 +104,34 @@ TEST_F(SceneWalkTest, TheOverlayIsOnTopUntilItsOwnerGoes) {
   EXPECT_TRUE(std::holds_alternative<EllipseShape>(Items().at(1).shape));
   owner.reset();
   EXPECT_EQ(Items().size(), 1u);
+}
+
+// A panel that grows into place, faded in as it does, is listed ahead at its final size once, and
+// what it shows meanwhile is unchanged.
+TEST_F(SceneWalkTest, WhatIsDrawnAheadIsListedAtItsScaleOnce) {
+  Image* panel = Make<Image>({100, 100}, {40, 0});
+  Make<Image>({50, 50}, {20, 0}, panel);
+  panel->node()->Add<CanvasGroup>()->alpha = 0.5f;
+  panel->SetLocalScale(0.25f);
+  const std::vector<DrawItem> growing = Items();
+  ASSERT_EQ(growing.size(), 2);
+
+  DrawAhead(*panel->node(), Vec2(1));
+  const DrawList frame = engine->Draw();
+  EXPECT_EQ(frame.items, growing);
+  ASSERT_EQ(frame.ahead.size(), 2);
+  for (size_t i = 0; i < 2; ++i) {
+    EXPECT_THAT(Vec2(glm::length(frame.ahead[i].toScreen.xAxis), 0),
+                IsAbout(4 * glm::length(growing[i].toScreen.xAxis), 0));
+    EXPECT_EQ(frame.ahead[i].tint.a, 1);
+  }
+  EXPECT_THAT(frame.ahead[1].toScreen.origin - frame.ahead[0].toScreen.origin,
+              IsAbout(4 * (growing[1].toScreen.origin - growing[0].toScreen.origin).x,
+                      4 * (growing[1].toScreen.origin - growing[0].toScreen.origin).y));
+  EXPECT_TRUE(engine->Draw().ahead.empty());
+
+  DrawAhead(*panel->node(), Vec2(1));
+  panel->node()->Destroy();
+  Step();
+  EXPECT_TRUE(engine->Draw().ahead.empty());
 }

@@ -38,7 +38,8 @@ std::string Slowest(const Samples& milliseconds,
 
 // The milliseconds of each frame's step, draw list and painting, the popup after the win included.
 // Painting, in a game without a window, is rasterising what the frame shows that is not yet cached,
-// with tweened sizes drawn from a few as the window draws them.
+// with what is changing size drawn from sizes already cached, as the window draws it. What workers
+// rasterise ahead meanwhile is no frame's work.
 Samples FramesOfWalkthrough(int level, const std::string& language) {
   Samples frames;
   SizeWatch sizes;

@@ -2,6 +2,10 @@
 
 #include <cairo.h>
 
+#include <condition_variable>
+#include <mutex>
+#include <set>
+
 #include "engine/resources/Picture.h"
 #include "engine/text/ShapedText.h"
 
@@ -38,6 +42,41 @@ void DrawPicture(CairoCanvas& canvas, const Artwork& art) {
   }
 }
 
+// A parsed picture, and a text's fonts, serve one thread at a time: this is a lock for each
+// drawing that a thread is drawing. Static rather than a run state, since it is empty whenever no
+// thread draws, and a worker may still be drawing while the run states end.
+class DrawingLock {
+ public:
+  explicit DrawingLock(const void* drawing) : drawing_(drawing) {
+    std::unique_lock lock(Shared().lock);
+    Shared().freed.wait(lock, [&] { return !Shared().busy.contains(drawing_); });
+    Shared().busy.insert(drawing_);
+  }
+  DrawingLock(const DrawingLock&) = delete;
+  DrawingLock& operator=(const DrawingLock&) = delete;
+  ~DrawingLock() {
+    {
+      const std::lock_guard lock(Shared().lock);
+      Shared().busy.erase(drawing_);
+    }
+    Shared().freed.notify_all();
+  }
+
+ private:
+  struct Busy {
+    std::mutex lock;
+    std::condition_variable freed;
+    std::set<const void*> busy;
+  };
+
+  static Busy& Shared() {
+    static Busy busy;
+    return busy;
+  }
+
+  const void* drawing_;
+};
+
 }  // namespace
 
 Artwork Artwork::OfPicture(const Picture& picture, Vec2 wholePixels, float border, Vec2 rim) {
@@ -49,10 +88,10 @@ Artwork Artwork::OfPicture(const Picture& picture, Vec2 wholePixels, float borde
           .rim = glm::min(glm::round(rim), glm::floor(wholePixels / 2.f))};
 }
 
-Artwork Artwork::OfText(const ShapedText& text, Vec2 pixelsPerUnit) {
-  const Rect ink = Affine::From({0, 0}, 0, pixelsPerUnit * Vec2(1, -1)).Bounds(text.Ink());
+Artwork Artwork::OfText(std::shared_ptr<const ShapedText> text, Vec2 pixelsPerUnit) {
+  const Rect ink = Affine::From({0, 0}, 0, pixelsPerUnit * Vec2(1, -1)).Bounds(text->Ink());
   const Rect box = Rect{glm::floor(ink.min), glm::ceil(ink.max)}.Grown(Vec2(kMargin));
-  return {.text = &text,
+  return {.text = std::move(text),
           .width = int(box.Size().x),
           .height = int(box.Size().y),
           .origin = -box.min,
@@ -76,6 +115,7 @@ Raster Artwork::Rasterize() const {
 }
 
 void Artwork::DrawOnto(Raster& raster) const {
+  const DrawingLock lock(picture ? static_cast<const void*>(picture) : text.get());
   CairoCanvas canvas(raster);
   cairo_translate(canvas, origin.x, origin.y);
   if (picture) {

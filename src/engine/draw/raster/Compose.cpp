@@ -36,7 +36,13 @@ void Draw(CairoCanvas& canvas, const PixelMark& mark, const Polygon& polygon) {
 }
 
 void Draw(CairoCanvas& canvas, const PixelMark& mark, const ArtworkStamp& stamp) {
-  Paint(canvas, RasterOf(stamp.art), stamp.toPixels, mark.tint);
+  const Raster& raster = RasterOf(stamp.art);
+  const Vec2 size(raster.width, raster.height);
+  // A stand-in of another size is stretched over the artwork's pixels.
+  const Affine map = size == stamp.art.Size()
+                         ? stamp.toPixels
+                         : stamp.toPixels * Affine::From(Vec2(0), 0, stamp.art.Size() / size);
+  Paint(canvas, raster, map, mark.tint);
 }
 
 void Draw(CairoCanvas& canvas, const PixelMark& mark, const TriangleMesh& triangles) {
@@ -53,6 +59,10 @@ const Raster& RasterOf(const Artwork& art) {
 
 void PrepareRasters(std::span<const PixelMark> marks) {
   RunState<ArtworkCache<Raster>>().Prepare(ArtworksOf(marks), [](Raster raster) { return raster; });
+}
+
+void RasterizeAhead(std::span<const PixelMark> marks) {
+  RunState<ArtworkCache<Raster>>().Ahead(ArtworksOf(marks));
 }
 
 Raster Compose(std::span<const PixelMark> marks, Vec2 size) {

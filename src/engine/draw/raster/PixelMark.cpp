@@ -84,6 +84,11 @@ std::vector<PixelMark> MarksOf(const DrawList& frame, Vec2 size, SizeWatch* watc
   return marks;
 }
 
+std::vector<PixelMark> MarksAhead(const DrawList& frame, Vec2 size) {
+  if (frame.ahead.empty()) return {};
+  return MarksOf({.screenSize = frame.screenSize, .items = frame.ahead}, size);
+}
+
 std::vector<const Artwork*> ArtworksOf(std::span<const PixelMark> marks) {
   std::vector<const Artwork*> arts;
   for (const PixelMark& mark : marks) {

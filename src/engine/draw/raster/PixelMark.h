@@ -37,5 +37,8 @@ struct PixelMark {
 // what is changing size is drawn from a few sizes only; all else has exactly its own pixels.
 std::vector<PixelMark> MarksOf(const DrawList& frame, Vec2 size, SizeWatch* watch = nullptr);
 
+// The marks of what the frame will show soon, as MarksOf gives those of what it shows.
+std::vector<PixelMark> MarksAhead(const DrawList& frame, Vec2 size);
+
 // What the marks draw from, in their order.
 std::vector<const Artwork*> ArtworksOf(std::span<const PixelMark> marks);

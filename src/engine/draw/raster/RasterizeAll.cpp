@@ -18,7 +18,7 @@ constexpr int kLeastMappedBlock = 1 << 20;
 
 // What a worker draws: one picture's document serves one thread at a time.
 const void* DrawingOf(const Artwork& art) {
-  return art.picture ? static_cast<const void*>(art.picture) : art.text;
+  return art.picture ? static_cast<const void*>(art.picture) : art.text.get();
 }
 
 struct Share {

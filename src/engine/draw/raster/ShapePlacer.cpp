@@ -55,11 +55,12 @@ ShapePlacer::Resolution ShapePlacer::ResolutionFor(uint64_t artworkId, Vec2 size
   const Vec2 size = sizeInUnits * scale;
   const float excess =
       std::max(std::max(size.x, size.y) / kLongestSide, std::sqrt(size.x * size.y / kMostPixels));
-  if (excess > 1) return {scale / excess, false};
-  return {scale, upright_ && !changing};
+  if (excess > 1) return {scale / excess, false, changing};
+  return {scale, upright_ && !changing, changing};
 }
 
 ArtworkStamp ShapePlacer::Place(Artwork art, Vec2 topLeft, const Resolution& resolution) const {
+  art.passing = resolution.passing;
   const Vec2 unitsPerPixel = Vec2(1, -1) / resolution.pixelsPerUnit;
   Affine map = toPixels_ * Affine::From(topLeft - art.origin * unitsPerPixel, 0, unitsPerPixel);
   if (resolution.onPixels) {
@@ -102,12 +103,12 @@ ShapePlacer::Shape ShapePlacer::operator()(const PictureShape& picture) const {
 }
 
 ShapePlacer::Shape ShapePlacer::operator()(const TextShape& text) const {
-  const auto* shaped = static_cast<const ShapedText*>(text.layout.get());
+  auto shaped = std::static_pointer_cast<const ShapedText>(text.layout);
   if (!shaped || shaped->Ink().IsEmpty()) return {};
   Resolution resolution = ResolutionFor(shaped->Id(), shaped->Ink().Size());
   Vec2& scale = resolution.pixelsPerUnit;
   scale = {Steadied(scale.x), Steadied(scale.y)};
-  return Place(Artwork::OfText(*shaped, scale), text.topLeft, resolution);
+  return Place(Artwork::OfText(std::move(shaped), scale), text.topLeft, resolution);
 }
 
 ShapePlacer::Shape ShapePlacer::operator()(const MeshShape& mesh) const {
@@ -126,8 +127,10 @@ ShapePlacer::Shape ShapePlacer::operator()(const MeshShape& mesh) const {
   }
   if (const Picture* picture = mesh.sprite.Data()) {
     const Vec2 span = TextureSpan(mesh.vertices);
-    const Vec2 pixels = WholePixels(span * ResolutionFor(picture->Id(), span).pixelsPerUnit);
-    const Artwork& art = triangles.art.emplace(Artwork::OfPicture(*picture, pixels));
+    const Resolution resolution = ResolutionFor(picture->Id(), span);
+    const Vec2 pixels = WholePixels(span * resolution.pixelsPerUnit);
+    Artwork& art = triangles.art.emplace(Artwork::OfPicture(*picture, pixels));
+    art.passing = resolution.passing;
     for (MeshVertex& vertex : triangles.vertices) {
       vertex.uv = (art.origin + vertex.uv * pixels) / art.Size();
     }

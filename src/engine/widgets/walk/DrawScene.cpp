@@ -1,6 +1,10 @@
 #include "engine/widgets/walk/DrawScene.h"
 
+#include <utility>
+
 #include "engine/base/Debug.h"
+#include "engine/base/Ref.h"
+#include "engine/base/RunState.h"
 #include "engine/host/Application.h"
 #include "engine/widgets/Camera.h"
 #include "engine/widgets/Overlay.h"
@@ -11,8 +15,8 @@ namespace {
 
 class ListPainter final : public Painter {
  public:
-  ListPainter(DrawList& list, const Surroundings& surroundings)
-      : list_(list), surroundings_(surroundings) {}
+  ListPainter(std::vector<DrawItem>& items, Vec2 screenSize, const Surroundings& surroundings)
+      : items_(items), screenSize_(screenSize), surroundings_(surroundings) {}
 
   void Add(DrawItem item) override {
     item.tint.a *= surroundings_.alpha;
@@ -20,20 +24,40 @@ class ListPainter final : public Painter {
     if (item.tint.a <= 0 || item.toScreen.IsFlat()) return;
 
     const Rect bounds = item.toScreen.Bounds(ShapeBounds(item));
-    const Rect onScreen = bounds.Intersection({{0, 0}, list_.screenSize});
+    const Rect onScreen = bounds.Intersection({{0, 0}, screenSize_});
     if (onScreen.IsEmpty()) return;
     if (const std::optional<DrawClip>& clip = surroundings_.clip) {
       if (onScreen.Intersection(clip->rect).IsEmpty()) return;
       // Clipping is dear, and most things keep clear of their mask's edge.
       if (bounds.Intersection(clip->rect.Grown(Vec2(-clip->radius))) != bounds) item.clip = clip;
     }
-    list_.items.push_back(std::move(item));
+    items_.push_back(std::move(item));
   }
 
  private:
-  DrawList& list_;
+  std::vector<DrawItem>& items_;
+  Vec2 screenSize_;
   const Surroundings& surroundings_;
 };
+
+struct AheadRequest {
+  Ref<Node> node;
+  Vec2 scale;
+};
+
+// What the nodes asked ahead for will show, however faint they are now.
+std::vector<DrawItem> DrawnAhead(Vec2 screenSize) {
+  std::vector<DrawItem> items;
+  for (const auto& [node, scale] : std::exchange(RunState<std::vector<AheadRequest>>(), {})) {
+    if (!node) continue;
+    for (PlacedGraphic& placed : WalkAtScale(*node, scale)) {
+      placed.alpha = 1;
+      ListPainter painter(items, screenSize, placed);
+      Debug::Guarded([&] { placed.graphic->Draw(painter, placed.rect); });
+    }
+  }
+  return items;
+}
 
 }  // namespace
 
@@ -44,11 +68,16 @@ DrawList DrawScene() {
   list.items.reserve(graphics.size());
   for (const PlacedGraphic& placed : graphics) {
     if (placed.alpha <= 0) continue;
-    ListPainter painter(list, placed);
+    ListPainter painter(list.items, list.screenSize, placed);
     Debug::Guarded([&] { placed.graphic->Draw(painter, placed.rect); });
   }
   const Surroundings screen;
-  ListPainter painter(list, screen);
+  ListPainter painter(list.items, list.screenSize, screen);
   Overlay::OnDraw().Invoke(painter);
+  list.ahead = DrawnAhead(list.screenSize);
   return list;
+}
+
+void DrawAhead(Node& node, Vec2 scale) {
+  RunState<std::vector<AheadRequest>>().push_back({&node, scale});
 }

@@ -31,9 +31,11 @@ void Apply(const Component& component, Surroundings& here) {
   }
 }
 
-void Visit(const Node& node, Surroundings here, std::vector<PlacedGraphic>& placed) {
-  here.toScreen = here.toScreen * node.rect.ToParent(here.rect);
-  here.rect = node.rect.RectIn(here.rect);
+// `rect` is the node's own, or one that it will have.
+void Visit(const Node& node, const RectTransform& rect, Surroundings here,
+           std::vector<PlacedGraphic>& placed) {
+  here.toScreen = here.toScreen * rect.ToParent(here.rect);
+  here.rect = rect.RectIn(here.rect);
   if (here.toScreen.IsFlat()) return;
 
   const size_t first = placed.size();
@@ -49,8 +51,18 @@ void Visit(const Node& node, Surroundings here, std::vector<PlacedGraphic>& plac
   for (size_t i = first; i < placed.size(); ++i) placed[i] = {here, placed[i].graphic};
 
   for (const Node* child : node.Children()) {
-    if (child->ActiveSelf()) Visit(*child, here, placed);
+    if (child->ActiveSelf()) Visit(*child, child->rect, here, placed);
   }
+}
+
+// What lies around a node on `canvas`, but for the groups and masks above it.
+Surroundings Outside(const Node& node, Canvas& canvas) {
+  Surroundings outside{.toScreen = canvas.WorldToScreen()};
+  if (const Node* parent = node.Parent()) {
+    outside.rect = parent->OwnRect();
+    outside.toScreen = outside.toScreen * parent->LocalToWorld();
+  }
+  return outside;
 }
 
 void VisitCanvases(const std::vector<Node*>& nodes, std::vector<PlacedGraphic>& placed) {
@@ -60,12 +72,7 @@ void VisitCanvases(const std::vector<Node*>& nodes, std::vector<PlacedGraphic>& 
     if (!canvas) {
       VisitCanvases(node->Children(), placed);
     } else if (canvas->Enabled()) {
-      Surroundings outside{.toScreen = canvas->WorldToScreen()};
-      if (const Node* parent = node->Parent()) {
-        outside.rect = parent->OwnRect();
-        outside.toScreen = outside.toScreen * parent->LocalToWorld();
-      }
-      Visit(*node, outside, placed);
+      Visit(*node, node->rect, Outside(*node, *canvas), placed);
     }
   }
 }
@@ -78,6 +85,16 @@ std::vector<PlacedGraphic> WalkScene() {
   if (!std::ranges::is_sorted(placed, {}, &PlacedGraphic::sorting)) {
     std::ranges::stable_sort(placed, {}, &PlacedGraphic::sorting);
   }
+  return placed;
+}
+
+std::vector<PlacedGraphic> WalkAtScale(const Node& node, Vec2 scale) {
+  std::vector<PlacedGraphic> placed;
+  Canvas* canvas = node.GetInParent<Canvas>();
+  if (!canvas || !node.ActiveInHierarchy()) return placed;
+  RectTransform rect = node.rect;
+  rect.scale = scale;
+  Visit(node, rect, Outside(node, *canvas), placed);
   return placed;
 }
 

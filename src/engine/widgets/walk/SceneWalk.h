@@ -23,5 +23,9 @@ struct PlacedGraphic : Surroundings {
 // list, so they cannot disagree. It is good until the end of the frame.
 std::vector<PlacedGraphic> WalkScene();
 
+// The enabled graphics at and below an active node as they would be with its own scale at
+// `scale`, in no particular order, and whatever the groups and masks above it do.
+std::vector<PlacedGraphic> WalkAtScale(const Node& node, Vec2 scale);
+
 // Its place in that list: higher is on top. -1 when it is not drawn.
 int DrawDepth(const Graphic* graphic);

@@ -22,6 +22,8 @@ class GpuPainter {
   // Fills `area`, in output pixels, with the renderer's draw colour, as SDL_RenderFillRect would
   // with no blending, though through the same pipeline as the marks.
   void Fill(const Rect& area);
+  // Has a worker rasterise what the marks draw from, for a later Paint to take in.
+  void Ahead(std::span<const PixelMark> marks) { textures_.Ahead(ArtworksOf(marks)); }
 
  private:
   void DrawCutOut(const PixelMark& mark);

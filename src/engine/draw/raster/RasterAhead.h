@@ -1,0 +1,66 @@
+#pragma once
+
+#include <condition_variable>
+#include <deque>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <set>
+#include <thread>
+#include <vector>
+
+#include "engine/draw/raster/Artwork.h"
+
+// Rasterises pictures and texts on worker threads before a painter needs them, so that no frame
+// waits for them: a size that something changing is passing through, or one that it will come to
+// rest at. What is asked ahead is wanted some frames later, and a few workers are enough to have
+// a popup's pictures ready by the time it has grown into place.
+class RasterAhead {
+ public:
+  // Where the rasters that one painter asked for arrive. It may go before they are done.
+  class Inbox {
+   public:
+    // Whether the artwork is asked for, or done and not yet taken.
+    bool Has(const Artwork::Key& key) const;
+    // What is done since the last call, in the order it was asked for.
+    std::vector<std::pair<Artwork, Raster>> TakeDone();
+
+   private:
+    friend class RasterAhead;
+
+    void Forget(const Artwork::Key& key);
+
+    mutable std::mutex lock_;
+    std::condition_variable delivered_;  // Whenever something asked for is done or forgotten.
+    std::set<Artwork::Key> asked_;
+    std::vector<std::pair<Artwork, Raster>> done_;
+  };
+
+  RasterAhead() = default;
+  RasterAhead(const RasterAhead&) = delete;
+  RasterAhead& operator=(const RasterAhead&) = delete;
+  ~RasterAhead() { Stop(); }
+
+  // Queues a picture or text, unless the inbox has it already.
+  void Ask(const Artwork& art, const std::shared_ptr<Inbox>& inbox);
+  // For a painter that wants the artwork now: its raster, once the worker that is drawing it is
+  // done, or else nothing, having taken it off the queue for the painter to draw it itself.
+  std::optional<Raster> Claim(const Artwork::Key& key, Inbox& inbox);
+  // Drops what is queued and waits for what is being drawn. The engine calls it before it ends the
+  // run states that drawing uses; asking again starts the workers anew.
+  void Stop();
+
+ private:
+  struct Job {
+    Artwork art;
+    Raster raster;
+    std::weak_ptr<Inbox> inbox;
+  };
+
+  void Work(const std::stop_token& stop);
+
+  std::mutex lock_;
+  std::condition_variable_any wake_;
+  std::deque<Job> queue_;
+  std::vector<std::jthread> workers_;
+};
