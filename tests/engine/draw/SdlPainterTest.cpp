@@ -115,8 +115,13 @@ TEST_P(SdlPainterTest, APictureBecomesSharpOnceItStopsGrowing) {
   EXPECT_FALSE(painter->TakeRepaintRequest());
   painter->Paint(frameAt(1.2f), kViewport);
   EXPECT_TRUE(painter->TakeRepaintRequest());
-  painter->Paint(frameAt(1.2f), kViewport);
-  EXPECT_FALSE(painter->TakeRepaintRequest());
+  // For a few frames after it stops, another size may stand in while a worker draws its own; only
+  // what changed is repainted, and that must include it once it is sharp.
+  int settling = 0;
+  do {
+    painter->Repaint(frameAt(1.2f), kViewport);
+    ASSERT_LT(++settling, 10);
+  } while (painter->TakeRepaintRequest());
   EXPECT_LE(DifferenceFrom(frameAt(1.2f)), 1);
 }
 

@@ -39,7 +39,8 @@ struct Artwork {
   float border = 0;           // The rim of a nine-slice picture, in its own units.
   Vec2 rim{0};                // The same in whole pixels.
   Vec2 scale{0};              // Of a text: pixels to its unit.
-  // Drawn at a size that it is passing through as it changes, so that pixels of another size of
-  // the same picture or text may stand in, stretched.
+  // Drawn at a size that it is passing through as it changes, or at the one that it has just come
+  // to rest at, so that pixels of another size of the same picture or text may stand in,
+  // stretched, for the few frames until a worker has drawn its own.
   bool passing = false;
 };

@@ -50,13 +50,16 @@ ShapePlacer::ShapePlacer(const Affine& toPixels, SizeWatch* watch)
       watch_(watch) {}
 
 ShapePlacer::Resolution ShapePlacer::ResolutionFor(uint64_t artworkId, Vec2 sizeInUnits) const {
-  const bool changing = watch_ && watch_->IsChanging(artworkId, sizeInUnits * scale_);
+  const SizeWatch::Change change =
+      watch_ ? watch_->Watch(artworkId, sizeInUnits * scale_) : SizeWatch::Change::kNone;
+  const bool changing = change == SizeWatch::Change::kChanging;
+  const bool passing = change != SizeWatch::Change::kNone;
   const Vec2 scale = changing ? Vec2(DraftScale(scale_.x), DraftScale(scale_.y)) : scale_;
   const Vec2 size = sizeInUnits * scale;
   const float excess =
       std::max(std::max(size.x, size.y) / kLongestSide, std::sqrt(size.x * size.y / kMostPixels));
-  if (excess > 1) return {scale / excess, false, changing};
-  return {scale, upright_ && !changing, changing};
+  if (excess > 1) return {scale / excess, false, passing};
+  return {scale, upright_ && !changing, passing};
 }
 
 ArtworkStamp ShapePlacer::Place(Artwork art, Vec2 topLeft, const Resolution& resolution) const {

@@ -20,7 +20,7 @@ class ShapePlacer {
   struct Resolution {
     Vec2 pixelsPerUnit;
     bool onPixels;  // Whether the artwork's pixels are to be the target's.
-    bool passing;   // Whether its size is changing, so that it is drawn at a draft size.
+    bool passing;   // Whether its size is changing or has just stopped: see Artwork::passing.
   };
 
   Resolution ResolutionFor(uint64_t artworkId, Vec2 sizeInUnits) const;

@@ -14,16 +14,17 @@ void SizeWatch::BeginList() {
   lists_.front().clear();
 }
 
-bool SizeWatch::IsChanging(uint64_t artworkId, Vec2 size) {
+SizeWatch::Change SizeWatch::Watch(uint64_t artworkId, Vec2 size) {
   lists_.front().push_back({artworkId, size});
-  bool seen = false;
+  bool same = false, other = false;
   for (auto list = lists_.begin() + 1; list != lists_.end(); ++list) {
     for (const Sighting& old :
          std::ranges::equal_range(*list, artworkId, {}, &Sighting::artworkId)) {
-      if (glm::distance(old.size, size) < kSameSize) return false;
-      seen = true;
+      (glm::distance(old.size, size) < kSameSize ? same : other) = true;
     }
   }
-  anyChanging_ = anyChanging_ || seen;
-  return seen;
+  // Settling counts too: the frame after it must be painted, to show the artwork at its own size.
+  anyChanging_ = anyChanging_ || other;
+  if (!other) return Change::kNone;
+  return same ? Change::kSettling : Change::kChanging;
 }

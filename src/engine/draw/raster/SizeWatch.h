@@ -11,9 +11,15 @@
 // they are not rasterised afresh for every frame of a tween.
 class SizeWatch {
  public:
+  enum class Change {
+    kNone,      // Only ever seen at this size in the last few lists, or not seen.
+    kChanging,  // Seen in the last few lists, but never at this size in pixels.
+    kSettling,  // Seen in the last few lists at this size, and at others too: it has just stopped.
+  };
+
   void BeginList();
-  // Whether the artwork was in the last few lists, but never with this size in pixels.
-  bool IsChanging(uint64_t artworkId, Vec2 size);
+  // How the artwork's size in pixels has been changing, over the last few lists.
+  Change Watch(uint64_t artworkId, Vec2 size);
   // Whether anything was changing since the last call.
   bool TakeAnyChanging() { return std::exchange(anyChanging_, false); }
 

@@ -7,7 +7,10 @@ namespace {
 // Beyond this many, painting them one by one costs more than painting what encloses them.
 constexpr size_t kMostAreas = 6;
 
-bool SameArt(const Artwork& a, const Artwork& b) { return a.CacheKey() == b.CacheKey(); }
+// Artwork that is passing may have been painted from a stand-in, and the same at rest never is.
+bool SameArt(const Artwork& a, const Artwork& b) {
+  return a.CacheKey() == b.CacheKey() && a.passing == b.passing;
+}
 
 bool SameShape(const ArtworkStamp& a, const ArtworkStamp& b) {
   return a.toPixels == b.toPixels && SameArt(a.art, b.art);
