@@ -2,10 +2,12 @@
 
 #include <fmt/core.h>
 
+#include "engine/window/phone/StandInPhone.h"
 #include "levels/common/mechanisms/gestures/PinchShort.h"
 #include "tests/levels/InGameView.h"
 #include "tests/levels/LevelCases.h"
 #include "tools/playtest/Playtest.h"
+#include "tools/playtest/script/Target.h"
 
 namespace {
 
@@ -287,6 +289,35 @@ TEST(PinchShort, AShortPinchBreathesTowardsTheGoalAndARightOneDoesNot) {
     EXPECT_FALSE(ghost->ActiveSelf());
     game.Finish();
   }
+}
+
+// The window's mouse wheel pinches with two fingers that lift at the end of their reach and take a
+// new grip while it turns, and lift for good a short pause after its last click. Its pinch is let
+// go only then: a bulb shrunk by three clicks, short of its size, breathes once, after the wheel
+// has stopped, and not at the grip it takes on the way.
+TEST(PinchShort, TheWheelsPinchIsLetGoOnceItStops) {
+  Playtest game({.level = 209});
+  game.Run("wait 0.3");
+  const PinchShort* cue = InLevel("bulb/picture")->Get<PinchShort>();
+  StandInPhone phone;
+  phone.TurnWheel(Target::Parse("bulb").Locate(GameViewMgr::View()->currentLevel), -3);
+  int grips = 0, breaths = 0;
+  bool held = false, breathing = false;
+  for (int frame = 0; frame < 90; ++frame) {
+    phone.Step(1.f / 60);
+    game.StepFrame();
+    const bool holds = !phone.FingerMarks().empty();
+    grips += holds && !held;
+    breaths += cue->IsBreathing() && !breathing;
+    EXPECT_FALSE(cue->IsBreathing() && holds) << "breathing while the wheel pinches";
+    held = holds;
+    breathing = cue->IsBreathing();
+  }
+  EXPECT_EQ(grips, 2);
+  EXPECT_EQ(breaths, 1);
+  EXPECT_GT(InLevel("bulb/picture")->LocalScale().x, cue->goal);
+  game.Run("expect solved=0");
+  game.Finish();
 }
 
 // A thing to pinch to a size is brought there by one wide spread (or firm pinch) of the fingers on

@@ -316,9 +316,9 @@ TEST(Reactions, ThingsThatLookTouchableAnswerATap) {
     const char* name;
   };
   for (const Thing thing :
-       {Thing{193, "jar"}, Thing{193, "pop1"}, Thing{165, "rug"}, Thing{173, "toolbox"},
-        Thing{173, "imgRed"}, Thing{173, "wrench"}, Thing{173, "crate"}, Thing{173, "flame"},
-        Thing{171, "hiker1"}, Thing{128, "drawerTop"}}) {
+       {Thing{193, "jar"}, Thing{193, "pop1"}, Thing{165, "floorRug"}, Thing{237, "floorRug"},
+        Thing{173, "toolbox"}, Thing{173, "imgRed"}, Thing{173, "wrench"}, Thing{173, "crate"},
+        Thing{173, "flame"}, Thing{171, "hiker1"}, Thing{128, "drawerTop"}}) {
     SCOPED_TRACE(fmt::format("{} {}", thing.level, thing.name));
     Playtest game({.level = thing.level});
     game.Run("wait 0.5");

@@ -3,6 +3,7 @@
 #include <librsvg/rsvg.h>
 
 #include <mutex>
+#include <thread>
 
 #include "engine/base/Debug.h"
 #include "engine/base/LruCache.h"
@@ -58,6 +59,13 @@ struct Documents {
   LruCache<uint64_t, std::shared_ptr<const Picture::Document>> kept{kDocumentsKept};
 };
 
+// The thread that parses pictures ahead. It is made after the parsed documents, so that it ends
+// before them.
+struct Ahead {
+  Ahead() { RunState<Documents>(); }
+  std::jthread parser;
+};
+
 }  // namespace
 
 // Parsed outside the lock, so that threads that draw other pictures meanwhile parse theirs too.
@@ -78,6 +86,20 @@ std::shared_ptr<const Picture::Document> Picture::Parsed() const {
   }
   // Another thread may have parsed it meanwhile: then its document is the one kept.
   return documents.kept.Get(id_, 1, [&] { return std::move(document); });
+}
+
+void Picture::ParseAhead(std::vector<const Picture*> pictures) {
+  RunState<Ahead>().parser = std::jthread([pictures = std::move(pictures)](std::stop_token stop) {
+    for (const Picture* picture : pictures) {
+      if (stop.stop_requested()) return;
+      picture->Parsed();
+    }
+  });
+}
+
+void Picture::FinishParsingAhead() {
+  std::jthread& parser = RunState<Ahead>().parser;
+  if (parser.joinable()) parser.join();
 }
 
 bool Picture::IsBroken() const {

@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/draw/raster/CairoCanvas.h"
 #include "engine/math/Vec.h"
@@ -28,6 +29,13 @@ class Picture {
   Vec2 NativeSize() const;
   // Stretches the picture over the rectangle from the canvas's origin to `size`.
   void Draw(CairoCanvas& canvas, Vec2 size) const;
+
+  // Parses the documents of the pictures, one after another on a thread of its own, so that
+  // drawing them soon after need not. Of those from an earlier call, the one being parsed is
+  // finished first and the rest are left.
+  static void ParseAhead(std::vector<const Picture*> pictures);
+  // Waits until those pictures have been parsed.
+  static void FinishParsingAhead();
 
   struct Document;
 

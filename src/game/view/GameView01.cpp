@@ -2,6 +2,8 @@
 
 #include "config/GameDataMgr.h"
 #include "core/events/EventDispatcherExtension.h"
+#include "engine/resources/Picture.h"
+#include "engine/templates/SpritesShown.h"
 #include "engine/templates/Template.h"
 #include "game/ads/AdMgr.h"
 #include "game/data/DataManager.h"
@@ -32,10 +34,13 @@ std::string TemplateNameOf(int id) {
   return row->NAME_LEVEL;
 }
 
-// Parses the scene of the level that Next will start, while the player reads the popup, so that
-// Next then costs only the building of it.
+// Parses the scene of the level that Next will start and the pictures that it shows, while the
+// player reads the popup, so that Next then costs only building the scene and drawing them.
 void ReadAheadLevelAfter(int id) {
-  Template::Load("Levels/" + TemplateNameOf(id < LevelCount() ? id + 1 : 1));
+  const Template next = Template::Load("Levels/" + TemplateNameOf(id < LevelCount() ? id + 1 : 1));
+  std::vector<const Picture*> pictures;
+  for (const Sprite& sprite : SpritesShown(next)) pictures.push_back(sprite.Data());
+  Picture::ParseAhead(std::move(pictures));
 }
 
 // Parses the scenes of the popups that a win opens, as the level starts, so that the frame of the

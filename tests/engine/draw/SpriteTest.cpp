@@ -1,3 +1,4 @@
+#include "engine/resources/Picture.h"
 #include "engine/resources/StatedSizes.h"
 #include "tests/engine/draw/DrawTest.h"
 
@@ -53,6 +54,24 @@ TEST_F(SpriteTest, ABrokenPictureIsBlankAndReportedOnce) {
   EXPECT_GT(broken.NativeSize().x, 0);
   EXPECT_EQ(PixelAt(Shot(broken), 50, 50), kWhite);
   EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("bundle/torn")));
+}
+
+// Parsed on a thread of their own, pictures draw as they would have, and a broken one is reported
+// once. The engine may stop while that thread is still parsing.
+TEST_F(SpriteTest, PicturesParsedAheadDrawAsTheyWould) {
+  const Sprite broken = Sprite::FromSvg("bundle/torn", "<svg");
+  Picture::ParseAhead({broken.Data(), RedOverBlue().Data()});
+  EXPECT_EQ(PixelAt(Shot(broken), 50, 50), kWhite);
+  EXPECT_EQ(PixelAt(Shot(RedOverBlue()), 50, 90), kRed);
+  EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("bundle/torn")));
+
+  std::vector<Sprite> many;
+  std::vector<const Picture*> pictures;
+  for (int i = 0; i < 200; ++i) {
+    many.push_back(SpriteOf(fmt::format("<circle cx='10' cy='10' r='{}'/>", 1 + i % 9)));
+    pictures.push_back(many.back().Data());
+  }
+  Picture::ParseAhead(pictures);
 }
 
 TEST_F(SpriteTest, NewTextUnderAnOldNameIsANewPicture) {

@@ -54,7 +54,11 @@ class Project {
     for (const std::string number : {"950", "901"}) {
       const std::string folder = "levels/" + number + "/";
       Write(folder + "scene.yaml", "base: common/stage\nLevel_" + number + ": {picture: asleep}");
-      Write(folder + "asleep.svg", Svg(R"(<xi:include href="pack/hooter.svg"/>)"));
+      // Layers of opacity that fill-opacity could not stand in for.
+      Write(
+          folder + "asleep.svg",
+          Svg(R"(<xi:include href="pack/hooter.svg"/><path d="M0 0h4" stroke="red" opacity=".5"/>)"
+              R"(<g opacity=".5"><rect width="2" height="2"/><circle r="2"/></g>)"));
       Write(folder + "texts.yaml", Row("question") + Row("hint") + Row("tip") + Row("moo"));
       Write(folder + "walkthrough.play", "wait 1");
     }
@@ -148,6 +152,9 @@ TEST(PackTest, NamesTheSourceFileAndLineOfAFault) {
       {"resources/pieces/a.yaml", "at: [", ":1: not valid YAML"},
       {"resources/a.svg", Svg("\n<g>"), ":2: "},
       {"resources/a.svg", Svg(R"(<xi:include href="b.svg"/>)"), ":1: "},
+      {"resources/a.svg", Svg(R"(
+<circle r="2" fill="red" opacity=".5"/>)"),
+       ":2: expected fill-opacity in place of opacity"},
       {"resources/UI/a.yaml", "at: 0\nsiez: 1", ":2: unknown key 'siez'"},
       {"levels/common/stage.yaml", "at: 0\nsize: big", ":2: expected a number"},
       {scene, "Level_901:\n  textKey: moo", ":2: unknown text key 'moo'"},

@@ -2,6 +2,7 @@
 
 #include "engine/draw/Screenshot.h"
 #include "engine/input/InputFeed.h"
+#include "engine/resources/Picture.h"
 #include "engine/scene/Scene.h"
 #include "game/level/BaseLevel.h"
 #include "game/view/GameViewMgr.h"
@@ -46,6 +47,9 @@ std::string LevelTour::OpenWayToNext() {
   DismissInterruptions();
   RunningLevel()->CompleteLevel();
   game_.Run("wait 1.5");
+  // The game's time runs faster here than a player's, who reads the popup for longer than the
+  // next level's pictures take to parse.
+  Picture::FinishParsingAhead();
   DismissInterruptions();
   return "Next";
 }

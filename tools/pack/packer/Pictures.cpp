@@ -3,6 +3,8 @@
 #include <cctype>
 #include <cstdlib>
 #include <pugixml.hpp>
+#include <set>
+#include <string_view>
 
 #include "engine/base/Debug.h"
 #include "engine/resources/Sprite.h"
@@ -48,15 +50,39 @@ int LineIn(const std::string& message) {
 std::string FolderOf(const std::string& path) { return path.substr(0, path.rfind('/') + 1); }
 
 // The SVG reader would leave a missing part out without a word.
-void CheckIncludes(const std::string& path, const SourceFile& file, const ResourceTree& tree,
-                   Faults& faults) {
-  pugi::xml_document document;
-  document.load_string(file.contents.c_str());
+void CheckIncludes(const std::string& path, const SourceFile& file,
+                   const pugi::xml_document& document, const ResourceTree& tree, Faults& faults) {
   for (const pugi::xpath_node& include : document.select_nodes("//xi:include")) {
     const std::string part = include.node().attribute("href").value();
     if (part.starts_with(kPackFolder) || tree.All().contains(FolderOf(path) + part)) continue;
     faults.Add(file.path, file.LineAt(include.node().offset_debug()),
                "expected the included file '" + part + "' at or below this one's folder");
+  }
+}
+
+// Whether the shape is filled and neither stroked nor clipped, masked or filtered: then its
+// fill-opacity gives the pixels that its opacity does.
+bool IsLoneFill(const pugi::xml_node& shape) {
+  static const std::set<std::string_view> kShapes{"path", "rect", "circle", "ellipse", "polygon"};
+  if (!kShapes.contains(shape.name())) return false;
+  if (std::string_view(shape.attribute("fill").value()) == "none") return false;
+  for (const char* other : {"fill-opacity", "clip-path", "mask", "filter"}) {
+    if (shape.attribute(other)) return false;
+  }
+  for (pugi::xml_node node = shape; node; node = node.parent()) {
+    if (node.attribute("stroke") || node.attribute("style")) return false;
+  }
+  return true;
+}
+
+// A shape with opacity is drawn onto a layer the size of the whole picture, which is then blended
+// down: at a full screen, about a millisecond a shape.
+void CheckLayers(const SourceFile& file, const pugi::xml_document& document, Faults& faults) {
+  for (const pugi::xpath_node& found : document.select_nodes("//*[@opacity]")) {
+    if (!IsLoneFill(found.node())) continue;
+    faults.Add(file.path, file.LineAt(found.node().offset_debug()),
+               "expected fill-opacity in place of opacity, which draws the shape on a layer of "
+               "its own");
   }
 }
 
@@ -95,7 +121,10 @@ void CheckPictures(const ResourceTree& tree, Faults& faults) {
       faults.Add(file.path, LineIn(message), message.substr(0, message.find('\n')));
     });
     Sprite::Load(path.substr(0, path.rfind('.'))).NativeSize();
-    CheckIncludes(path, file, tree, faults);
+    pugi::xml_document document;
+    document.load_string(file.contents.c_str());
+    CheckIncludes(path, file, document, tree, faults);
+    CheckLayers(file, document, faults);
   }
 }
 

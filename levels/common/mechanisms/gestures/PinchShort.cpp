@@ -6,6 +6,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "engine/base/Time.h"
 #include "engine/input/Input.h"
 #include "engine/widgets/Image.h"
 
@@ -16,6 +17,10 @@ namespace {
 constexpr float kLine = 5;   // The outline's width, in units of the thing at the goal's size.
 constexpr float kDash = 14;  // Its dashes and the gaps between them.
 constexpr float kGhostAlpha = 0.8f;
+// Fingers that come down again this soon after two were lifted take a new grip on the same pinch,
+// as the window's mouse wheel does at the end of its reach while it is still turning; a longer gap
+// lets it go. A thing let go short thus answers a pinch of the wheel once, as one of two fingers.
+constexpr float kRegripSeconds = 0.15f;
 
 int FingersDown() {
   const std::vector<Touch>& touches = Input::Touches();
@@ -54,13 +59,14 @@ void PinchShort::OnDisable() {
 }
 
 void PinchShort::Update() {
-  const bool twoDown = FingersDown() == 2;
-  if (twoDown && !pinching_) {
+  if (FingersDown() == 2) {
+    liftedSeconds_ = 0;
+    if (pinching_) return;
     breath_.Complete();  // Back to where the last pinch left it, for the new one to go on from.
     fade_.Complete();
     pinching_ = true;
     pressed_ = node()->LocalScale().x;
-  } else if (!twoDown && pinching_) {
+  } else if (pinching_ && (liftedSeconds_ += Time::Delta()) >= kRegripSeconds) {
     pinching_ = false;
     const float scale = node()->LocalScale().x;
     if (scale != pressed_ && IsShort(scale)) Breathe();

@@ -10,9 +10,10 @@ class Image;
 // back, so that the player sees it wants to go further that way. With the breath a faint dashed
 // outline of the thing at the goal's size fades in and out: behind it when it is to grow, so that
 // it never covers it, and in front, as a line alone, when it is to shrink. At its start size, at
-// the goal or past it, or after a pinch that did not change it, it stays still. The breath never
-// reaches the goal, so it answers nothing. Put it beside the node's ZoomObject:
-// `PinchShort: {goal: 0.75}`.
+// the goal or past it, or after a pinch that did not change it, it stays still. Fingers lifted
+// and put down again at once, as the mouse wheel's are at the end of their reach, are one pinch,
+// answered once they stay off. The breath never reaches the goal, so it answers nothing. Put it
+// beside the node's ZoomObject: `PinchShort: {goal: 0.75}`.
 class PinchShort : public Component {
  public:
   void Start() override;
@@ -46,6 +47,7 @@ class PinchShort : public Component {
   float start_ = 1;    // Its scale when the level began.
   float pressed_ = 1;  // Its scale when the two fingers came down.
   bool pinching_ = false;
+  float liftedSeconds_ = 0;  // Since two fingers were last down, while pinching.
 
   SCENE_FIELDS(goal, share, most, seconds, ghost, ghostSeconds, ghostSize, ghostAt);
 };

@@ -64,11 +64,12 @@ std::vector<Raster> RasterizeAll(std::span<const Artwork* const> arts) {
   // The workers' passing needs would otherwise each leave a heap of its own behind, megabytes of
   // memory that only they could use again. Sharing one costs them little waiting.
   [[maybe_unused]] static const bool sharedHeap = mallopt(M_ARENA_MAX, 1);
-  // Pixels are found here, so that those from the heap come from this thread's, to which they
-  // will return.
+  // Pixels from the heap are found here, so that they come from this thread's, to which they
+  // will return. Those kept apart from it, megabytes to clear for a level's first frame, are found
+  // by the workers that draw them.
   std::vector<std::optional<Raster>> rasters(arts.size());
   for (size_t i = 0; i < arts.size(); ++i) {
-    if (arts[i]->bitmap) continue;
+    if (arts[i]->bitmap || arts[i]->Bytes() >= PixelPages::kLeastKeptApart) continue;
     rasters[i].emplace(arts[i]->width, arts[i]->height);
   }
 

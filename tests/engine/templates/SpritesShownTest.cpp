@@ -1,0 +1,27 @@
+#include "engine/templates/SpritesShown.h"
+#include "tests/engine/templates/Samples.h"
+
+namespace {
+
+// Each image's picture is looked for beside the file that names it, then from the top; the
+// pictures of other fields are for scripts to show later.
+TEST_F(TemplateTest, TheSpritesShownAreThoseOfTheImagesOfTheSceneAndItsBases) {
+  for (const char* path : {"backdrops/sky", "Levels/Hill/sun", "Levels/Hill/grass", "pack/owl"}) {
+    WriteResource(std::string(path) + ".svg", "<svg xmlns='http://www.w3.org/2000/svg'/>");
+  }
+  WriteResource("backdrops/sky.yaml", "children: [{name: sky, Image: sky}]");
+  WriteResource(
+      "Levels/Hill/scene.yaml",
+      "base: backdrops/sky\n"
+      "children:\n"
+      "  - {name: sun, Image: sun}\n"
+      "  - {name: owl, Image: {sprite: pack/owl, shadow: true}}\n"
+      "  - {name: again, Image: sun, children: [{name: hidden, Sample: {picture: grass}}]}\n");
+  std::vector<std::string> paths;
+  for (const Sprite& sprite : SpritesShown(Template::Load("Levels/Hill"))) {
+    paths.emplace_back(sprite.Path());
+  }
+  EXPECT_THAT(paths, testing::ElementsAre("backdrops/sky", "Levels/Hill/sun", "pack/owl"));
+}
+
+}  // namespace
