@@ -89,7 +89,8 @@ void GameView01::RemoveLevel() {
 
 void GameView01::CreateLevel(int id, const std::string& name) {
   SetActive(true);
-  currentLevel = Template::Load("Levels/" + name).Instantiate(m_LevelParent)->Get<BaseLevel>();
+  const Template scene = Template::Load("Levels/" + name);
+  currentLevel = scene.Instantiate(m_LevelParent)->Get<BaseLevel>();
   currentLevel->ID = id;
   currentLevel->SetLocalScale(kLevelScale);
   // The card stays in the middle of the screen, but the title belongs to the top bar.
@@ -97,6 +98,10 @@ void GameView01::CreateLevel(int id, const std::string& name) {
   m_UIObj->SetActive(true);
   rewardLuckyGame->InitState();
   ReadAheadPopupsOfWin();
+  // After the first frame, which has enough to rasterise of its own.
+  drawingAhead_ = After(0, [this, scene] {
+    if (currentLevel) DrawAheadPictures(*currentLevel->node(), SpritesHeld(scene));
+  });
 }
 
 void GameView01::NextLevel() {

@@ -61,7 +61,7 @@ class GameView01 : public Component {
   int nowLevel = 0;
   Subscription _disposeHand;
   Subscription pendingLevel_;
-  Subscription drawingAhead_;
+  Subscription drawingAhead_;  // Of the pictures that a level shows later, or of the next level.
 
   SCENE_FIELDS(m_LevelParent, m_UIObj, m_HitText, hand, BoundTop, BoundBottom, BoundLeft,
                BoundRight, rewardLuckyGame, titleSlot);

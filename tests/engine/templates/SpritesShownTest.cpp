@@ -25,3 +25,22 @@ TEST_F(TemplateTest, TheSpritesShownAreThoseOfTheImagesOfTheSceneAndItsBases) {
 }
 
 }  // namespace
+
+// Other fields' pictures, each once; what the images show, and words that name no picture, are
+// left out.
+TEST_F(TemplateTest, TheSpritesHeldAreThoseThatOtherFieldsName) {
+  for (const char* path : {"Levels/Hill/sun", "Levels/Hill/moon", "Levels/Hill/star", "pack/owl"}) {
+    WriteResource(std::string(path) + ".svg", "<svg xmlns='http://www.w3.org/2000/svg'/>");
+  }
+  WriteResource("Levels/Hill/scene.yaml",
+                "children:\n"
+                "  - {name: sun, Image: sun, Sample: {picture: moon}}\n"
+                "  - {name: sky, Sample: {picture: sun, mood: Cross, count: 2}}\n"
+                "  - {name: night, Sample: {picture: pack/owl}}\n"
+                "  - {name: star, Sample: {picture: star}}\n");
+  std::vector<std::string> paths;
+  for (const Sprite& sprite : SpritesHeld(Template::Load("Levels/Hill"))) {
+    paths.emplace_back(sprite.Path());
+  }
+  EXPECT_THAT(paths, testing::ElementsAre("Levels/Hill/moon", "pack/owl", "Levels/Hill/star"));
+}

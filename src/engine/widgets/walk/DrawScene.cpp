@@ -7,6 +7,7 @@
 #include "engine/base/RunState.h"
 #include "engine/host/Application.h"
 #include "engine/widgets/Camera.h"
+#include "engine/widgets/Canvas.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Overlay.h"
 #include "engine/widgets/walk/SceneWalk.h"
@@ -46,7 +47,8 @@ struct AheadRequest {
   Vec2 scale;
 };
 
-// What a tree that has not woken will show, drawn while it is still there.
+// Items listed ahead as they were asked for: what a tree that has not woken will show, drawn while
+// it is still there, and pictures that scripts will show.
 struct AsleepItems {
   std::vector<DrawItem> items;
 };
@@ -97,4 +99,13 @@ void DrawAheadAsleep(Node& root, const Node& parent, Vec2 scale) {
   for (Image* image : root.GetAllInChildren<Image>(true)) image->SizeIfUnsized();
   DrawFully(WalkAsleep(root, parent, scale), Application::ScreenSize(),
             RunState<AsleepItems>().items);
+}
+
+void DrawAheadPictures(const Node& node, const std::vector<Sprite>& sprites) {
+  if (!node.ActiveInHierarchy() || !node.GetInParent<Canvas>()) return;
+  const Surroundings at{.toScreen = LocalToScreen(&node)};
+  ListPainter painter(RunState<AsleepItems>().items, Application::ScreenSize(), at);
+  for (const Sprite& sprite : sprites) {
+    painter.Add({.shape = PictureShape{sprite, Rect::Around(Vec2(0), sprite.NativeSize())}});
+  }
 }
