@@ -38,16 +38,15 @@ TEST_F(ArtworkCacheTest, APassingSizeIsDrawnFromTheNearestCachedOneUntilItsOwnIs
 
   const Artwork large = Passing(Artwork::OfPicture(owl, Vec2(90)));
   EXPECT_EQ(Get(large).width, 102);
-  EXPECT_EQ(Get(Passing(Artwork::OfPicture(owl, Vec2(50)))).width, 42);
   EXPECT_EQ(converted, 2);
-  TakeInUntil(4);
+  TakeInUntil(3);
   EXPECT_TRUE(Get(large).pixels == large.Rasterize().pixels);
-  EXPECT_EQ(converted, 4);
+  EXPECT_EQ(converted, 3);
 
   // With no size of its own cached yet, a picture is drawn at once.
   const Artwork other = Passing(Artwork::OfPicture(*SpriteOf("<circle r='9'/>").Data(), Vec2(30)));
   EXPECT_EQ(Get(other).width, 32);
-  EXPECT_EQ(converted, 5);
+  EXPECT_EQ(converted, 4);
 }
 
 TEST_F(ArtworkCacheTest, WhatIsAskedAheadIsTakenInBeforeItIsWanted) {
@@ -60,6 +59,18 @@ TEST_F(ArtworkCacheTest, WhatIsAskedAheadIsTakenInBeforeItIsWanted) {
   EXPECT_TRUE(Get(word).pixels == word.Rasterize().pixels);
   EXPECT_TRUE(Get(picture).pixels == picture.Rasterize().pixels);
   EXPECT_EQ(converted, 2);
+}
+
+// Whether it is still queued or being drawn, it is there at once, and taken in only once.
+TEST_F(ArtworkCacheTest, WhatIsWantedBeforeTheWorkerIsDoneIsThereAtOnce) {
+  for (int size = 60; size < 70; ++size) {
+    const Artwork picture = Artwork::OfPicture(*RedOverBlue().Data(), Vec2(size));
+    const Artwork* ahead[] = {&picture};
+    cache.Ahead(ahead);
+    EXPECT_TRUE(Get(picture).pixels == picture.Rasterize().pixels);
+  }
+  for (int frame = 0; frame < 3; ++frame) cache.Prepare({}, convert);
+  EXPECT_EQ(converted, 10);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <functional>
 #include <map>
+#include <optional>
 #include <set>
 #include <span>
 #include <stdexcept>
@@ -29,7 +30,7 @@ class ArtworkCache {
       return entries_.Get(*standIn, 0, []() -> Entry { throw std::logic_error("not cached"); })
           .pixels;
     }
-    return Keep(key, art, [&] { return Entry{convert(art.Rasterize()), art.bitmap}; });
+    return Keep(key, art, [&] { return Entry{convert(Drawn(art, key)), art.bitmap}; });
   }
 
   // Has the workers draw what is not cached, to be taken in by a later Prepare. The largest go
@@ -52,8 +53,12 @@ class ArtworkCache {
     std::set<Artwork::Key> seen;
     for (const Artwork* art : arts) {
       const Artwork::Key key = art->CacheKey();
-      if (!entries_.Contains(key) && !StandInFor(*art, key) && seen.insert(key).second)
+      if (entries_.Contains(key) || StandInFor(*art, key) || !seen.insert(key).second) continue;
+      if (std::optional<Raster> claimed = Claimed(key)) {
+        Adopt(*art, std::move(*claimed), convert);
+      } else {
         missing.push_back(art);
+      }
     }
     if (missing.size() < 2) return;
     std::vector<Raster> rasters = RasterizeAll(missing);
@@ -85,6 +90,17 @@ class ArtworkCache {
   template <class Convert>
   void Adopt(const Artwork& art, Raster raster, Convert& convert) {
     Keep(art.CacheKey(), art, [&] { return Entry{convert(std::move(raster)), art.bitmap}; });
+  }
+
+  // What a worker is drawing already is waited for rather than drawn a second time.
+  std::optional<Raster> Claimed(const Artwork::Key& key) {
+    if (!inbox_->Has(key)) return std::nullopt;
+    return RunState<RasterAhead>().Claim(key, *inbox_);
+  }
+
+  Raster Drawn(const Artwork& art, const Artwork::Key& key) {
+    std::optional<Raster> claimed = Claimed(key);
+    return claimed ? std::move(*claimed) : art.Rasterize();
   }
 
   template <class Convert>

@@ -24,8 +24,11 @@ std::vector<std::pair<Artwork, Raster>> RasterAhead::Inbox::TakeDone() {
 }
 
 void RasterAhead::Inbox::Forget(const Artwork::Key& key) {
-  const std::lock_guard lock(lock_);
-  asked_.erase(key);
+  {
+    const std::lock_guard lock(lock_);
+    asked_.erase(key);
+  }
+  delivered_.notify_all();
 }
 
 void RasterAhead::Ask(const Artwork& art, const std::shared_ptr<Inbox>& inbox) {
@@ -37,6 +40,16 @@ void RasterAhead::Ask(const Artwork& art, const std::shared_ptr<Inbox>& inbox) {
   // The pixels are found on this thread, as the heap's would be for a raster drawn here.
   Job job{art, Raster(art.width, art.height), inbox};
   const std::lock_guard lock(lock_);
+  if (art.passing) {
+    // Of a picture or text that is changing size, only the latest size is worth drawing: a worker
+    // still busy with an older one would keep the frame that wants its final size waiting.
+    std::erase_if(queue_, [&](const Job& old) {
+      if (!old.art.passing || std::get<0>(old.art.CacheKey()) != std::get<0>(art.CacheKey()))
+        return false;
+      if (const std::shared_ptr<Inbox> owner = old.inbox.lock()) owner->Forget(old.art.CacheKey());
+      return true;
+    });
+  }
   queue_.push_back(std::move(job));
   if (workers_.empty()) {
     // The workers would otherwise keep heaps of their own for the drawing library's passing needs.
@@ -47,6 +60,31 @@ void RasterAhead::Ask(const Artwork& art, const std::shared_ptr<Inbox>& inbox) {
     }
   }
   wake_.notify_one();
+}
+
+std::optional<Raster> RasterAhead::Claim(const Artwork::Key& key, Inbox& inbox) {
+  {
+    const std::lock_guard lock(lock_);
+    const auto queued = std::ranges::find_if(queue_, [&](const Job& job) {
+      return job.inbox.lock().get() == &inbox && job.art.CacheKey() == key;
+    });
+    if (queued != queue_.end()) {
+      queue_.erase(queued);
+      inbox.Forget(key);
+      return std::nullopt;
+    }
+  }
+  const auto isDone = [&](const auto& done) { return done.first.CacheKey() == key; };
+  std::unique_lock lock(inbox.lock_);
+  inbox.delivered_.wait(lock, [&] {
+    return !inbox.asked_.contains(key) || std::ranges::any_of(inbox.done_, isDone);
+  });
+  const auto done = std::ranges::find_if(inbox.done_, isDone);
+  if (done == inbox.done_.end()) return std::nullopt;
+  Raster raster = std::move(done->second);
+  inbox.done_.erase(done);
+  inbox.asked_.erase(key);
+  return raster;
 }
 
 void RasterAhead::Stop() {
@@ -85,8 +123,11 @@ void RasterAhead::Work(const std::stop_token& stop) {
       if (!drawn) {
         inbox->Forget(job.art.CacheKey());
       } else {
-        const std::lock_guard done(inbox->lock_);
-        inbox->done_.emplace_back(std::move(job.art), std::move(job.raster));
+        {
+          const std::lock_guard done(inbox->lock_);
+          inbox->done_.emplace_back(std::move(job.art), std::move(job.raster));
+        }
+        inbox->delivered_.notify_all();
       }
     }
     lock.lock();

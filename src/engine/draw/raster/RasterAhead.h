@@ -4,6 +4,7 @@
 #include <deque>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <set>
 #include <thread>
 #include <vector>
@@ -30,6 +31,7 @@ class RasterAhead {
     void Forget(const Artwork::Key& key);
 
     mutable std::mutex lock_;
+    std::condition_variable delivered_;  // Whenever something asked for is done or forgotten.
     std::set<Artwork::Key> asked_;
     std::vector<std::pair<Artwork, Raster>> done_;
   };
@@ -41,6 +43,9 @@ class RasterAhead {
 
   // Queues a picture or text, unless the inbox has it already.
   void Ask(const Artwork& art, const std::shared_ptr<Inbox>& inbox);
+  // For a painter that wants the artwork now: its raster, once the worker that is drawing it is
+  // done, or else nothing, having taken it off the queue for the painter to draw it itself.
+  std::optional<Raster> Claim(const Artwork::Key& key, Inbox& inbox);
   // Drops what is queued and waits for what is being drawn. The engine calls it before it ends the
   // run states that drawing uses; asking again starts the workers anew.
   void Stop();
