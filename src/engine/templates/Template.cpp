@@ -34,6 +34,13 @@ Node* Template::Instantiate(Node* parent) const {
   return BuildAndWake(TreeBuilder(root_), parent);
 }
 
+void Template::LookAsleep(const std::function<void(Node&)>& look) const {
+  if (!root_) throw SceneError("an empty template cannot be built");
+  TreeBuilder builder(root_);
+  builder.Build(nullptr);
+  look(builder.Root());
+}
+
 void Template::Validate() const {
   if (!root_) throw SceneError("an empty template cannot be checked");
   auto& scenes = RunState<Validation>().scenes;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -23,6 +24,9 @@ class Template {
   // Builds a copy as the last child of `parent`, or as a root. All its fields are set before any of
   // it wakes; Start comes later, so the caller may still adjust it. Throws SceneError.
   Node* Instantiate(Node* parent = nullptr) const;
+  // Builds a copy that never wakes, as a root that is not active, lets `look` see it, and frees it.
+  // Nothing of it runs. Throws SceneError.
+  void LookAsleep(const std::function<void(Node&)>& look) const;
   // Builds a copy that never wakes, only to find the faults in it. Throws SceneError.
   // The scenes that its fields name are checked too.
   void Validate() const;

@@ -20,7 +20,9 @@ Color LipColor(const Color& face) {
 
 }  // namespace
 
-void Image::Awake() {
+void Image::Awake() { SizeIfUnsized(); }
+
+void Image::SizeIfUnsized() {
   const RectTransform& rect = node()->rect;
   if (rect.sizeDelta == Vec2(0) && rect.anchorMin == rect.anchorMax) SetNativeSize();
 }

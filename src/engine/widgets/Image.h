@@ -9,6 +9,8 @@ class Image : public Graphic {
   void Awake() override;
   void Draw(Painter& painter, const Rect& rect) override;
   void SetNativeSize();
+  // What it does on waking: a node that has no size takes the picture's own.
+  void SizeIfUnsized();
 
   Sprite sprite;
   bool preserveAspect = true;  // False: the picture is stretched over the rectangle.

@@ -5,6 +5,7 @@
 #include "engine/resources/Picture.h"
 #include "engine/templates/SpritesShown.h"
 #include "engine/templates/Template.h"
+#include "engine/widgets/walk/DrawScene.h"
 #include "game/ads/AdMgr.h"
 #include "game/data/DataManager.h"
 #include "game/data/StringHelper.h"
@@ -36,11 +37,12 @@ std::string TemplateNameOf(int id) {
 
 // Parses the scene of the level that Next will start and the pictures that it shows, while the
 // player reads the popup, so that Next then costs only building the scene and drawing them.
-void ReadAheadLevelAfter(int id) {
+Template ReadAheadLevelAfter(int id) {
   const Template next = Template::Load("Levels/" + TemplateNameOf(id < LevelCount() ? id + 1 : 1));
   std::vector<const Picture*> pictures;
   for (const Sprite& sprite : SpritesShown(next)) pictures.push_back(sprite.Data());
   Picture::ParseAhead(std::move(pictures));
+  return next;
 }
 
 // Parses the scenes of the popups that a win opens, as the level starts, so that the frame of the
@@ -80,13 +82,15 @@ void GameView01::StartLevel(int _level, bool isShowAd) {
 // Also forgets a level that is about to be built, so that two starts in a frame make one level.
 void GameView01::RemoveLevel() {
   pendingLevel_.Dispose();
+  drawingAhead_.Dispose();
   if (currentLevel) currentLevel->node()->Destroy();
   DisableHand();
 }
 
 void GameView01::CreateLevel(int id, const std::string& name) {
   SetActive(true);
-  currentLevel = Template::Load("Levels/" + name).Instantiate(m_LevelParent)->Get<BaseLevel>();
+  const Template scene = Template::Load("Levels/" + name);
+  currentLevel = scene.Instantiate(m_LevelParent)->Get<BaseLevel>();
   currentLevel->ID = id;
   currentLevel->SetLocalScale(kLevelScale);
   // The card stays in the middle of the screen, but the title belongs to the top bar.
@@ -94,6 +98,10 @@ void GameView01::CreateLevel(int id, const std::string& name) {
   m_UIObj->SetActive(true);
   rewardLuckyGame->InitState();
   ReadAheadPopupsOfWin();
+  // After the first frame, which has enough to rasterise of its own.
+  drawingAhead_ = After(0, [this, scene] {
+    if (currentLevel) DrawAheadPictures(*currentLevel->node(), SpritesHeld(scene));
+  });
 }
 
 void GameView01::NextLevel() {
@@ -150,7 +158,18 @@ void GameView01::OnHandleCompleteLevel() {
   StringHelper::LogInColor("OnHandleCompleteLevel", ColorString::yellow);
   CongratulationPanel::Setup(Localization::Get(currentLevel->KeyTips()));
   DisableHand();
-  ReadAheadLevelAfter(DataManager::CurrentLevel());
+  // A frame later, as the win's own frame builds the popup.
+  drawingAhead_ = After(0, [this, next = ReadAheadLevelAfter(DataManager::CurrentLevel())] {
+    DrawAheadFirstFrame(next);
+  });
+}
+
+// Has the workers rasterise the pictures and texts of the next level's first frame at the sizes it
+// will draw them, from a copy of its scene that never wakes, so that Next only composes them. What
+// the level's scripts change as it starts is drawn then, as it would be without this.
+void GameView01::DrawAheadFirstFrame(const Template& next) const {
+  next.LookAsleep(
+      [this](Node& level) { DrawAheadAsleep(level, *m_LevelParent, Vec2(kLevelScale)); });
 }
 
 void GameView01::ShowHand(const SceneObject* rectTransform) { PointAt(rectTransform->Position()); }

@@ -3,6 +3,8 @@
 #include "game/level/BaseLevel.h"
 #include "game/rewards/lucky/RewardLuckyGame.h"
 
+class Template;
+
 enum class ReasonUseHint { Suggest, SkipLevel };
 
 // The screen around a level: it builds and replaces the level, and is where keys are spent.
@@ -50,6 +52,7 @@ class GameView01 : public Component {
   void BuyHint(int price);
   void ShowKeyCount();
   void OnHandleCompleteLevel();
+  void DrawAheadFirstFrame(const Template& next) const;
 
   Ref<Node> m_LevelParent, m_UIObj, hand;
   Ref<Node> titleSlot;  // In the top bar, which keeps to the top of a tall screen.
@@ -58,6 +61,7 @@ class GameView01 : public Component {
   int nowLevel = 0;
   Subscription _disposeHand;
   Subscription pendingLevel_;
+  Subscription drawingAhead_;  // Of the pictures that a level shows later, or of the next level.
 
   SCENE_FIELDS(m_LevelParent, m_UIObj, m_HitText, hand, BoundTop, BoundBottom, BoundLeft,
                BoundRight, rewardLuckyGame, titleSlot);

@@ -1,3 +1,5 @@
+#include "engine/scene/Scene.h"
+#include "engine/templates/Template.h"
 #include "engine/widgets/CanvasGroup.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Mask.h"
@@ -134,4 +136,34 @@ TEST_F(SceneWalkTest, WhatIsDrawnAheadIsListedAtItsScaleOnce) {
   panel->node()->Destroy();
   Step();
   EXPECT_TRUE(engine->Draw().ahead.empty());
+}
+
+// A scene built apart and never woken is listed ahead as its copy in the running scene draws it on
+// its first frame: pictures that take their own size on waking have it, and what is hidden or
+// switched off is left out.
+TEST_F(SceneWalkTest, AScenePutAsideIsListedAheadAsItWillDrawOnceBuilt) {
+  WriteResource("Levels/Hill/sun.svg",
+                "<svg xmlns='http://www.w3.org/2000/svg' width='120' height='80'/>");
+  WriteResource("Levels/Hill/scene.yaml",
+                "children:\n"
+                "  - {name: sun, at: [50, 20], Image: sun}\n"
+                "  - {name: box, size: 60, Image: {enabled: false}}\n"
+                "  - {name: hidden, size: 40, active: false, Image: {}}\n"
+                "  - {name: card, size: [200, 100], angle: 30, Image: {radius: 8},\n"
+                "     children: [{name: spot, size: 20, Image: {ellipse: true}}]}\n");
+  const Template scene = Template::Load("Levels/Hill");
+  Node* parent = Make<Image>({300, 300}, {-40, 10})->node();
+  const size_t nodesBefore = Scene::Roots().size();
+  scene.LookAsleep([&](Node& root) { DrawAheadAsleep(root, *parent, Vec2(0.9f)); });
+  EXPECT_EQ(Scene::Roots().size(), nodesBefore);
+  const std::vector<DrawItem> ahead = engine->Draw().ahead;
+  EXPECT_TRUE(engine->Draw().ahead.empty());
+
+  Node* built = scene.Instantiate(parent);
+  built->SetLocalScale(0.9f);
+  Step();
+  std::vector<DrawItem> shown = Items();
+  shown.erase(shown.begin());  // The parent's own box.
+  ASSERT_EQ(shown.size(), 3);
+  EXPECT_EQ(ahead, shown);
 }

@@ -1,6 +1,8 @@
 #include "tools/bench/game/LevelTour.h"
 
+#include "engine/base/RunState.h"
 #include "engine/draw/Screenshot.h"
+#include "engine/draw/raster/RasterAhead.h"
 #include "engine/input/InputFeed.h"
 #include "engine/resources/Picture.h"
 #include "engine/scene/Scene.h"
@@ -47,9 +49,12 @@ std::string LevelTour::OpenWayToNext() {
   DismissInterruptions();
   RunningLevel()->CompleteLevel();
   game_.Run("wait 1.5");
-  // The game's time runs faster here than a player's, who reads the popup for longer than the
-  // next level's pictures take to parse.
+  // The popup's frames are not drawn here but for one, which has the workers rasterise the next
+  // level's first frame ahead. The game's time runs faster here than a player's, who reads the
+  // popup for longer than those pictures take to parse and to rasterise.
+  Show();
   Picture::FinishParsingAhead();
+  RunState<RasterAhead>().Finish();
   DismissInterruptions();
   return "Next";
 }

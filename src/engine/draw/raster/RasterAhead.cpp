@@ -101,11 +101,17 @@ void RasterAhead::Stop() {
   workers_.clear();
 }
 
+void RasterAhead::Finish() {
+  std::unique_lock lock(lock_);
+  idle_.wait(lock, [&] { return queue_.empty() && drawing_ == 0; });
+}
+
 void RasterAhead::Work(const std::stop_token& stop) {
   std::unique_lock lock(lock_);
   while (wake_.wait(lock, stop, [&] { return !queue_.empty(); })) {
     Job job = std::move(queue_.front());
     queue_.pop_front();
+    ++drawing_;
     lock.unlock();
     bool drawn = true;
     try {
@@ -125,5 +131,6 @@ void RasterAhead::Work(const std::stop_token& stop) {
       }
     }
     lock.lock();
+    if (--drawing_ == 0 && queue_.empty()) idle_.notify_all();
   }
 }

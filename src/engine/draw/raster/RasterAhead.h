@@ -49,6 +49,8 @@ class RasterAhead {
   // Drops what is queued and waits for what is being drawn. The engine calls it before it ends the
   // run states that drawing uses; asking again starts the workers anew.
   void Stop();
+  // Waits until all that is queued is drawn. For measures, whose time runs faster than a player's.
+  void Finish();
 
  private:
   struct Job {
@@ -61,6 +63,8 @@ class RasterAhead {
 
   std::mutex lock_;
   std::condition_variable_any wake_;
+  std::condition_variable idle_;
   std::deque<Job> queue_;
+  int drawing_ = 0;  // Jobs taken from the queue and not yet done.
   std::vector<std::jthread> workers_;
 };

@@ -18,6 +18,8 @@ class TreeBuilder {
   // Throws SceneError.
   void Build(Node* parent);
   Node* Release();
+  // Before Release, the root is not active, whatever the scene says.
+  Node& Root() const { return *tree_->root.node; }
 
  private:
   struct Tree {

@@ -7,6 +7,8 @@
 #include "engine/base/RunState.h"
 #include "engine/host/Application.h"
 #include "engine/widgets/Camera.h"
+#include "engine/widgets/Canvas.h"
+#include "engine/widgets/Image.h"
 #include "engine/widgets/Overlay.h"
 #include "engine/widgets/walk/SceneWalk.h"
 #include "engine/widgets/walk/ShapeBounds.h"
@@ -45,16 +47,26 @@ struct AheadRequest {
   Vec2 scale;
 };
 
-// What the nodes asked ahead for will show, however faint they are now.
-std::vector<DrawItem> DrawnAhead(Vec2 screenSize) {
+// Items listed ahead as they were asked for: what a tree that has not woken will show, drawn while
+// it is still there, and pictures that scripts will show.
+struct AsleepItems {
   std::vector<DrawItem> items;
+};
+
+// However faint they are now.
+void DrawFully(std::vector<PlacedGraphic> graphics, Vec2 screenSize, std::vector<DrawItem>& items) {
+  for (PlacedGraphic& placed : graphics) {
+    placed.alpha = 1;
+    ListPainter painter(items, screenSize, placed);
+    Debug::Guarded([&] { placed.graphic->Draw(painter, placed.rect); });
+  }
+}
+
+// What the nodes asked ahead for will show.
+std::vector<DrawItem> DrawnAhead(Vec2 screenSize) {
+  std::vector<DrawItem> items = std::exchange(RunState<AsleepItems>().items, {});
   for (const auto& [node, scale] : std::exchange(RunState<std::vector<AheadRequest>>(), {})) {
-    if (!node) continue;
-    for (PlacedGraphic& placed : WalkAtScale(*node, scale)) {
-      placed.alpha = 1;
-      ListPainter painter(items, screenSize, placed);
-      Debug::Guarded([&] { placed.graphic->Draw(painter, placed.rect); });
-    }
+    if (node) DrawFully(WalkAtScale(*node, scale), screenSize, items);
   }
   return items;
 }
@@ -80,4 +92,20 @@ DrawList DrawScene() {
 
 void DrawAhead(Node& node, Vec2 scale) {
   RunState<std::vector<AheadRequest>>().push_back({&node, scale});
+}
+
+void DrawAheadAsleep(Node& root, const Node& parent, Vec2 scale) {
+  // Their size is still the scene's; the draw list that follows waking would have them sized.
+  for (Image* image : root.GetAllInChildren<Image>(true)) image->SizeIfUnsized();
+  DrawFully(WalkAsleep(root, parent, scale), Application::ScreenSize(),
+            RunState<AsleepItems>().items);
+}
+
+void DrawAheadPictures(const Node& node, const std::vector<Sprite>& sprites) {
+  if (!node.ActiveInHierarchy() || !node.GetInParent<Canvas>()) return;
+  const Surroundings at{.toScreen = LocalToScreen(&node)};
+  ListPainter painter(RunState<AsleepItems>().items, Application::ScreenSize(), at);
+  for (const Sprite& sprite : sprites) {
+    painter.Add({.shape = PictureShape{sprite, Rect::Around(Vec2(0), sprite.NativeSize())}});
+  }
 }

@@ -11,3 +11,12 @@ DrawList DrawScene();
 // painters rasterise its pictures and texts at those sizes before they are needed: something that
 // grows into place then finds them ready when it comes to rest.
 void DrawAhead(Node& node, Vec2 scale);
+
+// The same for a tree that has not woken yet, as it will show once it wakes as a child of `parent`
+// with its root's scale at `scale`: what a scene will look like as it starts, while it is built
+// apart from the running one only to be looked at. Its items are taken at once, so the tree may go.
+void DrawAheadAsleep(Node& root, const Node& parent, Vec2 scale);
+
+// Has the next list carry `sprites` ahead at their own size in `node`'s units, turned as it is: as
+// a script that shows one of them at its native size on a node of the same scale will draw it.
+void DrawAheadPictures(const Node& node, const std::vector<Sprite>& sprites);

@@ -31,16 +31,17 @@ void Apply(const Component& component, Surroundings& here) {
   }
 }
 
-// `rect` is the node's own, or one that it will have.
+// `rect` is the node's own, or one that it will have. In a tree that has not woken, what is enabled
+// counts, as it will be running once the tree wakes.
 void Visit(const Node& node, const RectTransform& rect, Surroundings here,
-           std::vector<PlacedGraphic>& placed) {
+           std::vector<PlacedGraphic>& placed, bool asleep = false) {
   here.toScreen = here.toScreen * rect.ToParent(here.rect);
   here.rect = rect.RectIn(here.rect);
   if (here.toScreen.IsFlat()) return;
 
   const size_t first = placed.size();
   for (const auto& component : node.Components()) {
-    if (!component->IsActiveAndEnabled()) continue;
+    if (!(asleep ? component->Enabled() : component->IsActiveAndEnabled())) continue;
     if (auto* graphic = dynamic_cast<Graphic*>(component.get())) {
       placed.push_back({{}, graphic});
     } else {
@@ -51,14 +52,14 @@ void Visit(const Node& node, const RectTransform& rect, Surroundings here,
   for (size_t i = first; i < placed.size(); ++i) placed[i] = {here, placed[i].graphic};
 
   for (const Node* child : node.Children()) {
-    if (child->ActiveSelf()) Visit(*child, child->rect, here, placed);
+    if (child->ActiveSelf()) Visit(*child, child->rect, here, placed, asleep);
   }
 }
 
-// What lies around a node on `canvas`, but for the groups and masks above it.
-Surroundings Outside(const Node& node, Canvas& canvas) {
+// What lies around a child of `parent` on `canvas`, but for the groups and masks above it.
+Surroundings Outside(const Node* parent, Canvas& canvas) {
   Surroundings outside{.toScreen = canvas.WorldToScreen()};
-  if (const Node* parent = node.Parent()) {
+  if (parent) {
     outside.rect = parent->OwnRect();
     outside.toScreen = outside.toScreen * parent->LocalToWorld();
   }
@@ -72,7 +73,7 @@ void VisitCanvases(const std::vector<Node*>& nodes, std::vector<PlacedGraphic>& 
     if (!canvas) {
       VisitCanvases(node->Children(), placed);
     } else if (canvas->Enabled()) {
-      Visit(*node, node->rect, Outside(*node, *canvas), placed);
+      Visit(*node, node->rect, Outside(node->Parent(), *canvas), placed);
     }
   }
 }
@@ -94,7 +95,17 @@ std::vector<PlacedGraphic> WalkAtScale(const Node& node, Vec2 scale) {
   if (!canvas || !node.ActiveInHierarchy()) return placed;
   RectTransform rect = node.rect;
   rect.scale = scale;
-  Visit(node, rect, Outside(node, *canvas), placed);
+  Visit(node, rect, Outside(node.Parent(), *canvas), placed);
+  return placed;
+}
+
+std::vector<PlacedGraphic> WalkAsleep(const Node& root, const Node& parent, Vec2 scale) {
+  std::vector<PlacedGraphic> placed;
+  Canvas* canvas = parent.GetInParent<Canvas>();
+  if (!canvas || !parent.ActiveInHierarchy()) return placed;
+  RectTransform rect = root.rect;
+  rect.scale = scale;
+  Visit(root, rect, Outside(&parent, *canvas), placed, true);
   return placed;
 }
 
