@@ -13,9 +13,9 @@ struct Validation {
   std::vector<std::shared_ptr<const SceneValue>> scenes;
 };
 
-Node* BuildAndWake(TreeBuilder&& builder, Node* parent) {
+Node* BuildAndWake(TreeBuilder&& builder, Node* parent, bool wake = true) {
   builder.Build(parent);
-  return builder.Release();
+  return builder.Release(wake);
 }
 
 }  // namespace
@@ -32,6 +32,11 @@ Template Template::Parse(const std::string& yaml, std::string_view path) {
 Node* Template::Instantiate(Node* parent) const {
   if (!root_) throw SceneError("an empty template cannot be built");
   return BuildAndWake(TreeBuilder(root_), parent);
+}
+
+Node* Template::InstantiateAsleep(Node* parent) const {
+  if (!root_) throw SceneError("an empty template cannot be built");
+  return BuildAndWake(TreeBuilder(root_), parent, false);
 }
 
 void Template::Validate() const {

@@ -23,6 +23,9 @@ class Template {
   // Builds a copy as the last child of `parent`, or as a root. All its fields are set before any of
   // it wakes; Start comes later, so the caller may still adjust it. Throws SceneError.
   Node* Instantiate(Node* parent = nullptr) const;
+  // The same, but with its root inactive and none of it awake until the caller activates it, so
+  // that the cost of building can fall in another frame than the one that shows it.
+  Node* InstantiateAsleep(Node* parent) const;
   // Builds a copy that never wakes, only to find the faults in it. Throws SceneError.
   // The scenes that its fields name are checked too.
   void Validate() const;

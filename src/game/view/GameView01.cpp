@@ -81,6 +81,7 @@ void GameView01::StartLevel(int _level, bool isShowAd) {
 void GameView01::RemoveLevel() {
   pendingLevel_.Dispose();
   if (currentLevel) currentLevel->node()->Destroy();
+  CongratulationPanel::DropAhead();
   DisableHand();
 }
 

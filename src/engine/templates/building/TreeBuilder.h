@@ -17,7 +17,8 @@ class TreeBuilder {
 
   // Throws SceneError.
   void Build(Node* parent);
-  Node* Release();
+  // Wakes the tree unless `wake` is false or the scene has its root inactive.
+  Node* Release(bool wake = true);
 
  private:
   struct Tree {
