@@ -13,9 +13,9 @@ struct Validation {
   std::vector<std::shared_ptr<const SceneValue>> scenes;
 };
 
-Node* BuildAndWake(TreeBuilder&& builder, Node* parent) {
+Node* BuildAndWake(TreeBuilder&& builder, Node* parent, bool wake = true) {
   builder.Build(parent);
-  return builder.Release();
+  return builder.Release(wake);
 }
 
 }  // namespace
@@ -39,6 +39,11 @@ void Template::LookAsleep(const std::function<void(Node&)>& look) const {
   TreeBuilder builder(root_);
   builder.Build(nullptr);
   look(builder.Root());
+}
+
+Node* Template::InstantiateAsleep(Node* parent) const {
+  if (!root_) throw SceneError("an empty template cannot be built");
+  return BuildAndWake(TreeBuilder(root_), parent, false);
 }
 
 void Template::Validate() const {

@@ -27,6 +27,9 @@ class Template {
   // Builds a copy that never wakes, as a root that is not active, lets `look` see it, and frees it.
   // Nothing of it runs. Throws SceneError.
   void LookAsleep(const std::function<void(Node&)>& look) const;
+  // The same, but with its root inactive and none of it awake until the caller activates it, so
+  // that the cost of building can fall in another frame than the one that shows it.
+  Node* InstantiateAsleep(Node* parent) const;
   // Builds a copy that never wakes, only to find the faults in it. Throws SceneError.
   // The scenes that its fields name are checked too.
   void Validate() const;

@@ -9,6 +9,7 @@
 #include "game/level/WrongRightEffect.h"
 #include "game/rating/ViewFactory.h"
 #include "game/rewards/LevelRewards.h"
+#include "game/rewards/completion/CongratulationPanel.h"
 #include "game/view/GameViewMgr.h"
 #include "ui/localization/Localization.h"
 
@@ -41,6 +42,8 @@ void BaseLevel::RightAnswer() {
   WrongRightEffect::Instance()->Right();
   onSolved.Invoke();
   _completeCountDown = After(kCompletionDelay, [this] { CompleteLevel(); });
+  // Halfway through that second the celebration has begun, and a frame has room for the popup.
+  After(kCompletionDelay / 2, [] { CongratulationPanel::BuildAhead(); });
 }
 
 void BaseLevel::WrongAnswer() {

@@ -84,6 +84,7 @@ void GameView01::RemoveLevel() {
   pendingLevel_.Dispose();
   drawingAhead_.Dispose();
   if (currentLevel) currentLevel->node()->Destroy();
+  CongratulationPanel::DropAhead();
   DisableHand();
 }
 

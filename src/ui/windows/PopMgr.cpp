@@ -30,8 +30,9 @@ void PopMgr::Init() {
 PopBase* PopMgr::OpenNamed(const std::string& ePopName, bool isPlayInAnim,
                            const std::string& abName) {
   if (!isInit_) return nullptr;
-  if (!popDic_.Find(ePopName)) Build(ePopName, abName);
+  if (!popDic_.Find(ePopName)) Build(ePopName, abName, true);
   PopBase* popup = Find<PopBase>(ePopName);
+  if (popup && asleep_.erase(ePopName)) Wake(*popup);
   if (popup) {
     popup->ePopName = ePopName;
     popup->isShowPlayInAnim = isPlayInAnim;
@@ -47,17 +48,29 @@ PopBase* PopMgr::OpenNamed(const std::string& ePopName, bool isPlayInAnim,
   return popup;
 }
 
-void PopMgr::Build(const std::string& ePopName, const std::string& abName) {
+void PopMgr::Build(const std::string& ePopName, const std::string& abName, bool wake) {
   const Template scene = GetRes(ePopName, abName);
   if (!scene) return;
-  Node* copy = scene.Instantiate(UIMgr::Instance()->m_PopContent);
+  Node* parent = UIMgr::Instance()->m_PopContent;
+  Node* copy = wake ? scene.Instantiate(parent) : scene.InstantiateAsleep(parent);
   if (PopBase* popup = copy->Get<PopBase>()) {
-    popup->Init({});
+    if (wake) {
+      popup->Init({});
+    } else {
+      asleep_.insert(ePopName);
+    }
     popDic_.Add(ePopName, popup);
   } else {
     Debug::Error("abName={} , resName={} ,资源不合规范。未包含PopBase组件", abName, ePopName);
     copy->Destroy();
   }
+}
+
+// As a popup built at its opening would be: awake as the last of them, and then initialised.
+void PopMgr::Wake(PopBase& popup) {
+  popup.node()->SetAsLastSibling();
+  popup.SetActive(true);
+  popup.Init({});
 }
 
 Template PopMgr::GetRes(const std::string& ePopName, const std::string& abName) {
@@ -66,11 +79,14 @@ Template PopMgr::GetRes(const std::string& ePopName, const std::string& abName) 
   return scene;
 }
 
+// One built ahead is hidden already, and never woke to hear of it.
 void PopMgr::Close(const std::string& ePopName) {
+  if (asleep_.contains(ePopName)) return;
   if (popDic_.Close(ePopName)) MaskVisible();
 }
 
 void PopMgr::Recycle(const std::string& ePopName) {
+  if (asleep_.erase(ePopName)) return popDic_.Drop(ePopName);
   if (popDic_.Recycle(ePopName)) MaskVisible();
 }
 

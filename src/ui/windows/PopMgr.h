@@ -1,5 +1,6 @@
 #pragma once
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,17 @@ class PopMgr : public Wendrel::Core::ComponentSingleton<PopMgr> {
   template <class T>
   void ReadAhead(const std::string& abName = "UI") {
     GetRes(NameOf<T>(), abName);
+  }
+  // Builds T hidden and asleep, unless it is there already, so that a later Open only wakes and
+  // shows it: none of its components runs before then.
+  template <class T>
+  void BuildAhead(const std::string& abName = "UI") {
+    if (isInit_ && !popDic_.Find(NameOf<T>())) Build(NameOf<T>(), abName, false);
+  }
+  // Destroys T if it was built ahead and has not been opened since.
+  template <class T>
+  void DropAhead() {
+    if (asleep_.erase(NameOf<T>())) popDic_.Drop(NameOf<T>());
   }
   // Open or hidden; null when it is neither.
   template <class T>
@@ -71,9 +83,11 @@ class PopMgr : public Wendrel::Core::ComponentSingleton<PopMgr> {
   }
 
   PopBase* OpenNamed(const std::string& ePopName, bool isPlayInAnim, const std::string& abName);
-  void Build(const std::string& ePopName, const std::string& abName);
+  void Build(const std::string& ePopName, const std::string& abName, bool wake);
+  void Wake(PopBase& popup);
 
   bool isInit_ = false;
   ScreenRegistry popDic_{"弹窗"};
+  std::set<std::string> asleep_;  // Built ahead and not yet opened.
   Ref<CanvasGroup> _PopMask;
 };

@@ -43,3 +43,9 @@ bool ScreenRegistry::Recycle(const std::string& name) {
   if (!templates_.erase(name)) Debug::Warning("不存在可释放资源的{}：{}", noun_, name);
   return true;
 }
+
+void ScreenRegistry::Drop(const std::string& name) {
+  if (ScreenBase* screen = Find(name)) screen->node()->Destroy();
+  screens_.erase(name);
+  templates_.erase(name);
+}

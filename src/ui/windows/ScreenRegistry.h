@@ -22,6 +22,8 @@ class ScreenRegistry {
   // Each warns and returns false when it knows no such screen.
   bool Close(const std::string& name);
   bool Recycle(const std::string& name);
+  // Destroys a screen that never woke, telling it nothing, and forgets it.
+  void Drop(const std::string& name);
 
  private:
   std::string noun_;

@@ -52,6 +52,35 @@ TEST_F(CompletionTest, StartingALevelBuildsNothingOfTheWin) {
   EXPECT_EQ(ShownPercent(), "10%");
 }
 
+// Halfway between the right answer and the win the popup is built hidden, and none of it runs
+// until it opens; a level left before then leaves none of it behind.
+TEST_F(CompletionTest, APopupBuiltAheadRunsOnlyWhenItOpens) {
+  const float percent = Meter().CurrentPercent();
+  const auto answerAndWait = [this] {
+    GameViewMgr::View()->currentLevel->RightAnswer();
+    Play("wait 0.6");
+  };
+  answerAndWait();
+  const CongratulationPanel* ahead = PopMgr::Instance()->Find<CongratulationPanel>();
+  ASSERT_NE(ahead, nullptr);
+  EXPECT_FALSE(ahead->node()->ActiveSelf());
+  EXPECT_EQ(Open(), "");
+  EXPECT_EQ(Meter().CurrentPercent(), percent);
+
+  RestartLevel();
+  EXPECT_EQ(PopMgr::Instance()->Find<CongratulationPanel>(), nullptr);
+
+  answerAndWait();
+  Play("wait 1.6");  // The win, and then as long as CompleteLevel waits.
+  EXPECT_EQ(Open(), "CongratulationPanel");
+  EXPECT_EQ(TextOf("txtTips"), Localization::Get("tips_level_4"));
+  EXPECT_EQ(ShownPercent(), "10%");
+  CompleteAgain();
+  EXPECT_EQ(Open(), "CongratulationPanel");
+  TapHastily("Next");
+  EXPECT_EQ(Open(), "");
+}
+
 TEST_F(CompletionTest, EachWholeVideoPaysAKey) {
   CompleteLevel();
   AbandonVideo();

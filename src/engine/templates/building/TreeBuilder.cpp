@@ -37,10 +37,10 @@ void TreeBuilder::Build(Node* parent) {
   for (const Unread& unread : unread_) ReadFields(*unread.component, *unread.fields);
 }
 
-Node* TreeBuilder::Release() {
+Node* TreeBuilder::Release(bool wake) {
   released_ = true;
   Node* root = tree_->root.node;
-  root->SetActive(rootIsActive_);
+  root->SetActive(wake && rootIsActive_);
   return root;
 }
 

@@ -17,7 +17,8 @@ class TreeBuilder {
 
   // Throws SceneError.
   void Build(Node* parent);
-  Node* Release();
+  // Wakes the tree unless `wake` is false or the scene has its root inactive.
+  Node* Release(bool wake = true);
   // Before Release, the root is not active, whatever the scene says.
   Node& Root() const { return *tree_->root.node; }
 

@@ -31,6 +31,8 @@ CongratulationPanel* CongratulationPanel::Setup(const std::string& _tips) {
 }
 
 void CongratulationPanel::ReadAhead() { PopMgr::Instance()->ReadAhead<CongratulationPanel>(); }
+void CongratulationPanel::BuildAhead() { PopMgr::Instance()->BuildAhead<CongratulationPanel>(); }
+void CongratulationPanel::DropAhead() { PopMgr::Instance()->DropAhead<CongratulationPanel>(); }
 
 void CongratulationPanel::Start() {
   btNextLevel->onClick.AddListener(this, [this] { OnClickNextLevel(); });

@@ -12,6 +12,10 @@ class CongratulationPanel : public PopBase {
   static CongratulationPanel* Setup(const std::string& _tips);
   // Parses its scene, so that a later Setup only builds it.
   static void ReadAhead();
+  // Builds it hidden in a quiet frame before the win, so that Setup then only wakes it; DropAhead
+  // destroys it again if the level ends without a win.
+  static void BuildAhead();
+  static void DropAhead();
 
   void Start() override;
   void InitData(const std::string& _tips) { txtTips->text = _tips; }
