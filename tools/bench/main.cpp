@@ -23,7 +23,7 @@ int main(int argc, char** argv) {
     Table::PrintHead();
     if (isWanted("starts")) BenchLevelStarts(runs, language);
     if (isWanted("frames")) BenchFrames(runs, language);
-    if (isWanted("memory")) BenchMemoryGrowth(language);
+    if (isWanted("memory")) BenchMemoryGrowth(runs, language);
     if (isWanted("levels")) BenchLevelList(runs, language);
     if (isWanted("window")) BenchWindow(runs);
   } catch (const std::exception& error) {

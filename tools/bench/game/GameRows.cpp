@@ -94,8 +94,10 @@ void BenchFrames(int runs, const std::string& language) {
                   "worst frames: " + Slowest(figures, when));
 }
 
-void BenchMemoryGrowth(const std::string& language) {
-  const Samples memory = MediansOfRuns(1, [&] {
+// Each run is a new player's tour of its own: one tour's figure still varies by about half a
+// percent from the next's, with whatever the heap happens to hold.
+void BenchMemoryGrowth(int runs, const std::string& language) {
+  const Samples memory = MediansOfRuns(runs, [&] {
     LevelTour tour(language);
     int started = 0;
     // The median of the resident memory after every few of the last starts up to `starts`, since
