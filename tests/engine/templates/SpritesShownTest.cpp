@@ -12,9 +12,8 @@ std::vector<std::string> PathsOf(const std::vector<Sprite>& sprites) {
 // Each image's picture is looked for beside the file that names it, then from the top; the
 // pictures of other fields are for scripts to show later.
 TEST_F(TemplateTest, TheSpritesShownAreThoseOfTheImagesOfTheSceneAndItsBases) {
-  for (const char* path : {"backdrops/sky", "Levels/Hill/sun", "Levels/Hill/grass", "pack/owl"}) {
-    WriteResource(std::string(path) + ".svg", "<svg xmlns='http://www.w3.org/2000/svg'/>");
-  }
+  for (const char* path : {"backdrops/sky", "Levels/Hill/sun", "Levels/Hill/grass", "pack/owl"})
+    WritePicture(path);
   WriteResource("backdrops/sky.yaml", "children: [{name: sky, Image: sky}]");
   WriteResource(
       "Levels/Hill/scene.yaml",
@@ -27,14 +26,11 @@ TEST_F(TemplateTest, TheSpritesShownAreThoseOfTheImagesOfTheSceneAndItsBases) {
               testing::ElementsAre("backdrops/sky", "Levels/Hill/sun", "pack/owl"));
 }
 
-}  // namespace
-
 // Other fields' pictures, each once; what the images show, and words that name no picture, are
 // left out.
 TEST_F(TemplateTest, TheSpritesHeldAreThoseThatOtherFieldsName) {
-  for (const char* path : {"Levels/Hill/sun", "Levels/Hill/moon", "Levels/Hill/star", "pack/owl"}) {
-    WriteResource(std::string(path) + ".svg", "<svg xmlns='http://www.w3.org/2000/svg'/>");
-  }
+  for (const char* path : {"Levels/Hill/sun", "Levels/Hill/moon", "Levels/Hill/star", "pack/owl"})
+    WritePicture(path);
   WriteResource("Levels/Hill/scene.yaml",
                 "children:\n"
                 "  - {name: sun, Image: sun, Sample: {picture: moon}}\n"
@@ -44,3 +40,5 @@ TEST_F(TemplateTest, TheSpritesHeldAreThoseThatOtherFieldsName) {
   EXPECT_THAT(PathsOf(SpritesHeld(Template::Load("Levels/Hill"))),
               testing::ElementsAre("Levels/Hill/moon", "pack/owl", "Levels/Hill/star"));
 }
+
+}  // namespace
