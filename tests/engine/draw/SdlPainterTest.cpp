@@ -1,5 +1,4 @@
 #include <SDL.h>
-#include <sanitizer/lsan_interface.h>
 
 #include "engine/base/Owned.h"
 #include "engine/window/SdlPainter.h"
@@ -19,6 +18,11 @@ class SdlPainterTest : public EngineTest, public testing::WithParamInterface<std
       surface_.reset(SDL_CreateRGBSurface(0, kOutputSide, kOutputSide, 32, 0, 0, 0, 0));
       renderer_.reset(SDL_CreateSoftwareRenderer(surface_.get()));
     } else {
+#ifdef __SANITIZE_ADDRESS__
+      // The leak checker reads the driver's thread-local storage at exit and now and then
+      // crashes on it. The software renderer runs the same painter code under the sanitizers.
+      GTEST_SKIP() << "The OpenGL driver is checked without sanitizers";
+#endif
       SDL_VideoInit("offscreen");
       window_.reset(SDL_CreateWindow("", 0, 0, kOutputSide, kOutputSide, SDL_WINDOW_OPENGL));
       renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_ACCELERATED));
@@ -64,9 +68,6 @@ class SdlPainterTest : public EngineTest, public testing::WithParamInterface<std
   std::optional<SdlPainter> painter;
 
  private:
-#ifdef __SANITIZE_ADDRESS__
-  __lsan::ScopedDisabler driverLeaks_;  // The OpenGL driver is unloaded without freeing its tables.
-#endif
   Owned<SDL_Surface, SDL_FreeSurface> surface_;
   Owned<SDL_Window, SDL_DestroyWindow> window_;
   Owned<SDL_Renderer, SDL_DestroyRenderer> renderer_;
