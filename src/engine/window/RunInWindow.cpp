@@ -121,7 +121,7 @@ int RunInWindow(HostSettings settings, const std::function<void(Engine&)>& boot,
   StandInPhone phone;
   WindowHost host(std::move(settings), window, phone);
   Engine engine(host);
-  // The game starts while the graphics driver loads. Until both are done, SDL belongs to this
+  // The game starts while the renderer opens. Until both are done, SDL belongs to this
   // thread and the engine to the other.
   auto icon = std::async(std::launch::async, [&] {
     boot(engine);

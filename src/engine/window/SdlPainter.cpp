@@ -18,12 +18,15 @@ Rect WholePixels(const Rect& viewport) {
 
 struct SdlPainter::State {
   // SDL's software renderer neither filters triangles nor blends premultiplied colours. Cairo does
-  // both on the same processor, so it composes the frame and SDL only copies it.
-  void PaintInSoftware(std::span<const PixelMark> marks, const Rect& viewport, bool opaque) {
-    Raster raster = Compose(marks, viewport.Size());
+  // both on the same processor, so it composes the frame, or the part `within` of it, and SDL only
+  // copies that.
+  void PaintInSoftware(std::span<const PixelMark> marks, const Rect& pixels, const Rect& within,
+                       bool opaque) {
+    Raster raster = Compose(marks, within);
     if (!opaque) raster.Unpremultiply();
-    const SDL_Rect from = ToSdl({Vec2(0), viewport.Size()}), to = ToSdl(viewport);
-    composed.Reserve(renderer, viewport.Size(), SDL_TEXTUREACCESS_STREAMING);
+    const SDL_Rect from = ToSdl({Vec2(0), within.Size()});
+    const SDL_Rect to = ToSdl({within.min + pixels.min, within.max + pixels.min});
+    composed.Reserve(renderer, within.Size(), SDL_TEXTUREACCESS_STREAMING);
     SDL_UpdateTexture(composed, &from, raster.pixels.data(), raster.width * 4);
     SDL_SetTextureBlendMode(composed, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_RenderCopy(renderer, composed, &from, &to);
@@ -34,7 +37,7 @@ struct SdlPainter::State {
     if (gpu) {
       gpu->Paint(marks, pixels.min, within);
     } else {
-      PaintInSoftware(marks, pixels, opaque);
+      PaintInSoftware(marks, pixels, within, opaque);
     }
   }
 
@@ -84,9 +87,8 @@ std::vector<Rect> SdlPainter::Repaint(const DrawList& frame, const Rect& viewpor
   const Rect pixels = WholePixels(viewport);
   std::vector<PixelMark> marks = state_->MarksOf(frame, pixels);
   if (marks.empty()) return {};
-  // Cairo composes the whole frame anyway.
   std::vector<Rect> areas{{Vec2(0), pixels.Size()}};
-  if (state_->gpu && pixels == state_->shownOver) areas = ChangedAreas(state_->shown, marks);
+  if (pixels == state_->shownOver) areas = ChangedAreas(state_->shown, marks);
   for (Rect& area : areas) {
     state_->Clear({area.min + pixels.min, area.max + pixels.min});
     state_->Paint(marks, pixels, area, frame.background.a >= 1);

@@ -2,17 +2,9 @@
 
 #include <fmt/core.h>
 
-#include <cstdlib>
 #include <stdexcept>
 
 namespace {
-
-// A software GL driver otherwise starts a drawing thread for each processor, each with its own
-// memory. On a 15-processor machine, two threads left the home screen at 135 MiB rather than 143,
-// for about 10 ms more in the first frame (one thread took 20 ms more, for no less memory); the
-// processor use of every window row stayed within its noise. Set before main, since the
-// environment must not change once there are threads; a user's own setting stands.
-[[maybe_unused]] const int kTwoDrawingThreads = setenv("LP_NUM_THREADS", "2", 0);
 
 constexpr float kShareOfDesktop = 0.9f;  // Leaves room for the title bar.
 constexpr float kSmallestSide = 320;
@@ -34,6 +26,12 @@ SdlWindow::Library::Library() {
   // Left to itself, SDL answers a missing display with a window that nobody can see.
   SDL_SetHint(SDL_HINT_VIDEODRIVER, SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11");
   SDL_SetHint(SDL_HINT_APP_NAME, "Sideways");
+  // The frames are composed by Cairo, on the processor, and only what changed is sent to the
+  // window: without OpenGL the game starts sooner and holds 50 MiB on the home screen rather than
+  // 135 (with a software GL driver). The environment's SDL_RENDER_DRIVER and
+  // SDL_FRAMEBUFFER_ACCELERATION still choose another renderer.
+  SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");

@@ -12,7 +12,7 @@ class SdlWindow {
   // Throws std::runtime_error when there is no display.
   explicit SdlWindow(Vec2 screenSize);
 
-  // Needed before anything is drawn. It loads the graphics driver, which is most of a launch.
+  // Needed before anything is drawn. With OpenGL it loads the graphics driver, which is slow.
   void OpenRenderer();
   void Show(const Bitmap& icon);
   SDL_Window* Window() const { return window_.get(); }

@@ -66,11 +66,17 @@ void RasterizeAhead(std::span<const PixelMark> marks) {
 }
 
 Raster Compose(std::span<const PixelMark> marks, Vec2 size) {
+  return Compose(marks, Rect{Vec2(0), size});
+}
+
+Raster Compose(std::span<const PixelMark> marks, const Rect& area) {
   PrepareRasters(marks);
-  Raster target(size.x, size.y);
+  Raster target(area.Size().x, area.Size().y);
   for (const PixelMark& mark : marks) {
+    if (mark.bounds.Intersection(area).IsEmpty()) continue;
     // A context for each mark, since one that Cairo finds fault with draws nothing more.
     CairoCanvas canvas(target);
+    cairo_translate(canvas, -area.min.x, -area.min.y);
     ClipTo(canvas, RoundedOutline(mark.bounds, Vec2(0)));
     if (mark.clip.radius > 0) ClipTo(canvas, mark.ClipOutline());
     if (!mark.cutout.empty()) ClipTo(canvas, mark.cutout);

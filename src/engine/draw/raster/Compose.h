@@ -6,6 +6,8 @@
 
 // Draws marks on the processor, onto `size` clear pixels.
 Raster Compose(std::span<const PixelMark> marks, Vec2 size);
+// The same for the part of those pixels in `area`, whole pixels, onto as many clear pixels.
+Raster Compose(std::span<const PixelMark> marks, const Rect& area);
 
 // The artwork's pixels, from the cache that Compose uses. Valid until the next call of either.
 const Raster& RasterOf(const Artwork& art);

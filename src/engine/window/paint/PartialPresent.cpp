@@ -4,14 +4,15 @@
 #include <SDL_syswm.h>
 
 #include <cstring>
+#include <vector>
 
 namespace {
 
 using QueryExtensions = const char* (*)(Display* display, int screen);
 
-bool IsOpenGl(SDL_Renderer* renderer) {
+bool RendererIs(SDL_Renderer* renderer, const char* name) {
   SDL_RendererInfo info;
-  return SDL_GetRendererInfo(renderer, &info) == 0 && std::strcmp(info.name, "opengl") == 0;
+  return SDL_GetRendererInfo(renderer, &info) == 0 && std::strcmp(info.name, name) == 0;
 }
 
 bool HasCopySubBuffer(Display* display) {
@@ -30,15 +31,24 @@ Vec2 OutputSize(SDL_Renderer* renderer) {
 }  // namespace
 
 std::optional<PartialPresent> PartialPresent::Of(SDL_Window* window, SDL_Renderer* renderer) {
+  if (!RendererIs(renderer, "software")) return OfGl(window, renderer);
+  PartialPresent present;
+  present.window_ = window;
+  present.renderer_ = renderer;
+  return present;
+}
+
+std::optional<PartialPresent> PartialPresent::OfGl(SDL_Window* window, SDL_Renderer* renderer) {
   SDL_SysWMinfo system;
   SDL_VERSION(&system.version);
-  if (!IsOpenGl(renderer) || !SDL_GetWindowWMInfo(window, &system) ||
+  if (!RendererIs(renderer, "opengl") || !SDL_GetWindowWMInfo(window, &system) ||
       system.subsystem != SDL_SYSWM_X11 || !HasCopySubBuffer(system.info.x11.display)) {
     return std::nullopt;
   }
   PartialPresent present;
   present.copy_ = reinterpret_cast<CopySubBuffer>(SDL_GL_GetProcAddress("glXCopySubBufferMESA"));
   if (!present.copy_) return std::nullopt;
+  present.window_ = window;
   present.renderer_ = renderer;
   present.display_ = system.info.x11.display;
   present.drawable_ = system.info.x11.window;
@@ -53,11 +63,17 @@ void PartialPresent::ShowAll() const {
 void PartialPresent::Show(std::span<const Rect> areas) const {
   SDL_RenderFlush(renderer_);
   const glm::ivec2 output(OutputSize(renderer_));
+  std::vector<SDL_Rect> shown;
   for (const Rect& area : areas) {
     const Rect inside = area.Intersection({Vec2(0), output});
     if (inside.IsEmpty()) continue;
     const glm::ivec2 corner(inside.min), size(inside.Size());
-    // GL counts rows from the bottom.
-    copy_(display_, drawable_, corner.x, output.y - corner.y - size.y, size.x, size.y);
+    if (!copy_) {
+      shown.push_back({corner.x, corner.y, size.x, size.y});
+    } else {
+      // GL counts rows from the bottom.
+      copy_(display_, drawable_, corner.x, output.y - corner.y - size.y, size.x, size.y);
+    }
   }
+  if (!shown.empty()) SDL_UpdateWindowSurfaceRects(window_, shown.data(), int(shown.size()));
 }
