@@ -1,7 +1,9 @@
 #include "engine/widgets/walk/DrawScene.h"
 
+#include <ranges>
 #include <utility>
 
+#include "engine/animation/Animator.h"
 #include "engine/base/Debug.h"
 #include "engine/base/Ref.h"
 #include "engine/base/RunState.h"
@@ -97,8 +99,16 @@ void DrawAhead(Node& node, Vec2 scale) {
 void DrawAheadAsleep(Node& root, const Node& parent, Vec2 scale) {
   // Their size is still the scene's; the draw list that follows waking would have them sized.
   for (Image* image : root.GetAllInChildren<Image>(true)) image->SizeIfUnsized();
-  DrawFully(WalkAsleep(root, parent, scale), Application::ScreenSize(),
-            RunState<AsleepItems>().items);
+  std::vector<DrawItem>& items = RunState<AsleepItems>().items;
+  // What grows into place as it wakes is drawn in its first pose, and then at rest.
+  std::vector<Animator*> posed;
+  for (Animator* animator : root.GetAllInChildren<Animator>(true)) {
+    if (animator->Enabled() && animator->ShowFirstPose()) posed.push_back(animator);
+  }
+  DrawFully(WalkAsleep(root, parent, scale), Application::ScreenSize(), items);
+  if (posed.empty()) return;
+  for (Animator* animator : posed | std::views::reverse) animator->ShowRestPose();
+  DrawFully(WalkAsleep(root, parent, scale), Application::ScreenSize(), items);
 }
 
 void DrawAheadPictures(const Node& node, const std::vector<Sprite>& sprites) {
