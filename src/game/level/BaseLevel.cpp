@@ -43,7 +43,8 @@ void BaseLevel::RightAnswer() {
   onSolved.Invoke();
   _completeCountDown = After(kCompletionDelay, [this] { CompleteLevel(); });
   // Halfway through that second the celebration has begun, and a frame has room for the popup.
-  After(kCompletionDelay / 2, [] { CongratulationPanel::BuildAhead(); });
+  After(kCompletionDelay / 2,
+        [this] { CongratulationPanel::BuildAhead(Localization::Get(KeyTips())); });
 }
 
 void BaseLevel::WrongAnswer() {
