@@ -159,9 +159,10 @@ void GameView01::OnHandleCompleteLevel() {
   StringHelper::LogInColor("OnHandleCompleteLevel", ColorString::yellow);
   CongratulationPanel::Setup(Localization::Get(currentLevel->KeyTips()));
   DisableHand();
-  // A frame later, as the win's own frame builds the popup.
-  drawingAhead_ = After(0, [this, next = ReadAheadLevelAfter(DataManager::CurrentLevel())] {
-    DrawAheadFirstFrame(next);
+  // One in each of the frames that follow, since the win's own frame opens the popup, and reading
+  // the next level's scene takes a millisecond or more of its own.
+  drawingAhead_ = After(0, [this, id = DataManager::CurrentLevel()] {
+    drawingAhead_ = After(0, [this, next = ReadAheadLevelAfter(id)] { DrawAheadFirstFrame(next); });
   });
 }
 
