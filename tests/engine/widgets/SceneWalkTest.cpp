@@ -199,3 +199,19 @@ TEST_F(SceneWalkTest, ATreeThatGrowsAsItWakesIsListedInItsFirstPoseAndAtRest) {
   shown.erase(shown.begin());
   EXPECT_EQ(std::vector(ahead.begin() + 2, ahead.end()), shown);
 }
+
+// A dialog on a canvas of its own is listed ahead placed as its canvas will place it on waking.
+TEST_F(SceneWalkTest, ATreeOnACanvasOfItsOwnIsListedAheadWhereItWillWake) {
+  WriteResource("UI/Note.yaml",
+                "Canvas: {referenceResolution: [360, 640]}\n"
+                "children: [{name: card, at: [30, -40], size: [200, 100], Image: {radius: 8}}]\n");
+  Node* asleep = Template::Load("UI/Note").InstantiateAsleep(nullptr);
+  const std::vector<DrawItem> before = Items();
+  DrawAheadAsleepRoot(*asleep);
+  const std::vector<DrawItem> ahead = engine->Draw().ahead;
+  asleep->SetActive(true);
+  std::vector<DrawItem> shown = Items();
+  shown.erase(shown.begin(), shown.begin() + before.size());
+  ASSERT_EQ(shown.size(), 1);
+  EXPECT_EQ(ahead, shown);
+}
