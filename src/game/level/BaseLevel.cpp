@@ -16,6 +16,7 @@
 namespace {
 
 constexpr float kCompletionDelay = 1;
+constexpr float kBoxAheadShare = 0.6f;  // Of that second, when the lucky box is built ahead.
 constexpr int kFirstLevelWithSuggestion = 4;
 constexpr float kEagerSuggestionPeriod = 6;  // For a player who has never used a hint.
 constexpr float kCalmSuggestionPeriod = 30;
@@ -42,9 +43,14 @@ void BaseLevel::RightAnswer() {
   WrongRightEffect::Instance()->Right();
   onSolved.Invoke();
   _completeCountDown = After(kCompletionDelay, [this] { CompleteLevel(); });
-  // Halfway through that second the celebration has begun, and a frame has room for the popup.
+  // Halfway through that second the celebration has begun, and a frame has room for the popup;
+  // later ones for the box that the win may open too, and then for drawing it ahead.
   After(kCompletionDelay / 2,
         [this] { CongratulationPanel::BuildAhead(Localization::Get(KeyTips())); });
+  After(kCompletionDelay * kBoxAheadShare, [this] {
+    BuildLevelRewardsAhead();
+    After(0, [] { DrawLevelRewardsAhead(); });
+  });
 }
 
 void BaseLevel::WrongAnswer() {

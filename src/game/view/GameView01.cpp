@@ -12,6 +12,7 @@
 #include "game/hints/MoreHintPanel.h"
 #include "game/hints/SkipBox.h"
 #include "game/rating/ViewFactory.h"
+#include "game/rewards/LevelRewards.h"
 #include "game/rewards/completion/CongratulationPanel.h"
 #include "game/rewards/lucky/RewardLuckyBox.h"
 #include "game/settings/PopPause.h"
@@ -85,6 +86,7 @@ void GameView01::RemoveLevel() {
   drawingAhead_.Dispose();
   if (currentLevel) currentLevel->node()->Destroy();
   CongratulationPanel::DropAhead();
+  DropLevelRewardsAhead();
   DisableHand();
 }
 

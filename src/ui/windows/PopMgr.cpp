@@ -81,7 +81,7 @@ void PopMgr::Wake(PopBase& popup) {
 // As it will show once woken: its labels in the current language, and what it fills in itself.
 void PopMgr::DrawAheadAsleep(PopBase& popup) const {
   Node& root = *popup.node();
-  for (UILocalize* label : root.GetAllInChildren<UILocalize>(true)) label->OnLocalize();
+  LocalizeAsleep(root);
   popup.ShowAhead();
   ::DrawAheadAsleep(root, *root.Parent(), root.rect.scale);
 }
