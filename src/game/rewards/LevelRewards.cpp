@@ -2,6 +2,8 @@
 
 #include "config/RemoteConfigController.h"
 #include "game/data/DataManager.h"
+#include "game/rating/RateBox.h"
+#include "game/rating/ViewFactory.h"
 #include "game/rewards/lucky/RewardLuckyBox.h"
 #include "game/rewards/lucky/SecondsSince.h"
 #include "game/start/GameMgr.h"
@@ -42,7 +44,15 @@ void OfferLevelRewards() {
 
 void BuildLevelRewardsAhead() {
   if (LuckyOfferNow() != LuckyOffer::kNone) RewardLuckyBox::BuildAhead();
+  if (ViewFactory::WillShowRate(DataManager::CurrentLevel())) RateBox::BuildAhead();
 }
 
-void DrawLevelRewardsAhead() { RewardLuckyBox::DrawAhead(); }
-void DropLevelRewardsAhead() { RewardLuckyBox::DropAhead(); }
+void DrawLevelRewardsAhead() {
+  RewardLuckyBox::DrawAhead();
+  RateBox::DrawAhead();
+}
+
+void DropLevelRewardsAhead() {
+  RewardLuckyBox::DropAhead();
+  RateBox::DropAhead();
+}
