@@ -42,6 +42,22 @@ void Animator::Stop() {
   }
 }
 
+bool Animator::ShowFirstPose() {
+  if (playing_ || play.text.empty()) return false;
+  for (Track& track : clips.at(play.text).tracks) {
+    if (track.IsOffset()) continue;
+    track.Begin();
+    track.ShowAt(0);
+  }
+  return true;
+}
+
+void Animator::ShowRestPose() {
+  for (Track& track : clips.at(play.text).tracks) {
+    if (!track.IsOffset()) track.ShowRest();
+  }
+}
+
 void Animator::OnEnable() {
   if (!std::exchange(chosenWhileOff_, false) && !play.text.empty()) Play(play.text);
 }

@@ -13,6 +13,11 @@ class Animator : public Component {
   void SkipToEnd();
   // Puts everything back as it was before the clip.
   void Stop();
+  // For a tree that has not woken: shows the first pose of the clip that waking plays, and then
+  // puts back what that changed. Offsets are left alone, since they only move nodes. False when
+  // waking plays nothing, or the clip is chosen already and showing.
+  bool ShowFirstPose();
+  void ShowRestPose();
   // False once a clip has ended, though its last pose is held.
   bool IsPlaying() const { return playing_; }
   // The clip that is playing or has ended; empty after Stop.

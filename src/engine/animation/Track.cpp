@@ -54,4 +54,6 @@ void Track::Show(const Value& value) {
   property_->set(*node_, isOffset ? Value{value.numbers - before.numbers} : value);
 }
 
+bool Track::IsOffset() const { return property_->kind == Property::Kind::Offset; }
+
 bool Track::IsAttached() const { return node_ && property_->isOn(*node_); }

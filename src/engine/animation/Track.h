@@ -23,6 +23,8 @@ class Track {
   void Begin();
   void ShowAt(float time);
   void ShowRest() { Show(rest_); }
+  // Whether it moves its node by an amount rather than setting a value.
+  bool IsOffset() const;
 
  private:
   struct Key {

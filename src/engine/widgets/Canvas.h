@@ -20,6 +20,9 @@ class Canvas : public Component {
   // The camera that it is seen by: the root canvas's `worldCamera`, or else the main camera.
   Camera* EventCamera();
   Affine WorldToScreen();
+  // The outermost places, sizes and scales its node to cover its camera's view, as it does from
+  // Awake on. A tree that has not woken yet may be placed so ahead, to be drawn ahead.
+  void CoverView();
 
   void Awake() override { CoverView(); }
   void OnEnable() override { CoverView(); }
@@ -32,9 +35,6 @@ class Canvas : public Component {
   CanvasMatch match = CanvasMatch::Expand;
 
   SCENE_FIELDS(sortingOrder, sortingLayer, worldCamera, referenceResolution, match);
-
- private:
-  void CoverView();
 };
 
 // Where `object` is on the screen, in screen pixels, through the camera of its canvas.

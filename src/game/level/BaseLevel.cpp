@@ -16,6 +16,8 @@
 namespace {
 
 constexpr float kCompletionDelay = 1;
+constexpr float kBoxAheadShare = 0.6f;    // Of that second, when the boxes are built ahead,
+constexpr float kNextAheadShare = 0.75f;  // and when the next level is read ahead.
 constexpr int kFirstLevelWithSuggestion = 4;
 constexpr float kEagerSuggestionPeriod = 6;  // For a player who has never used a hint.
 constexpr float kCalmSuggestionPeriod = 30;
@@ -42,8 +44,16 @@ void BaseLevel::RightAnswer() {
   WrongRightEffect::Instance()->Right();
   onSolved.Invoke();
   _completeCountDown = After(kCompletionDelay, [this] { CompleteLevel(); });
-  // Halfway through that second the celebration has begun, and a frame has room for the popup.
-  After(kCompletionDelay / 2, [] { CongratulationPanel::BuildAhead(); });
+  // Halfway through that second the celebration has begun, and a frame has room for the popup;
+  // later ones for the boxes that the win may open too, for drawing them ahead, and for reading
+  // the next level.
+  After(kCompletionDelay / 2,
+        [this] { CongratulationPanel::BuildAhead(Localization::Get(KeyTips())); });
+  After(kCompletionDelay * kBoxAheadShare, [this] {
+    BuildLevelRewardsAhead();
+    After(0, [] { DrawLevelRewardsAhead(); });
+  });
+  After(kCompletionDelay * kNextAheadShare, [] { GameViewMgr::View()->ReadAheadNextLevel(); });
 }
 
 void BaseLevel::WrongAnswer() {

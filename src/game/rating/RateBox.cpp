@@ -17,6 +17,7 @@ constexpr int kHighestLowRating = 3;
 }  // namespace
 
 RateBox* RateBox::Setup() { return ShowInstance<RateBox>(PathTemplates::RATE_BOX); }
+void RateBox::BuildAhead() { BuildInstanceAhead<RateBox>(PathTemplates::RATE_BOX); }
 
 void RateBox::Start() { _reviewManager = Services::Find<IReviewClient>(); }
 

@@ -11,6 +11,11 @@
 class RateBox : public ShrinkingBox {
  public:
   static RateBox* Setup();
+  // As for the lucky box: built hidden and asleep before the win that shows it, drawn ahead a
+  // frame later, and dropped if the level ends first.
+  static void BuildAhead();
+  static void DrawAhead() { DrawInstanceAhead<RateBox>(); }
+  static void DropAhead() { DropInstanceAhead<RateBox>(); }
 
   void Start() override;
   // With no star picked.

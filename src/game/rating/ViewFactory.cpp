@@ -9,14 +9,27 @@
 
 namespace ViewFactory {
 
-void CheckShowRate(int levelPass) {
+namespace {
+
+bool IsRatedAfter(int levelPass) {
   const std::string levels = RemoteConfigController::GetStringConfig(
       "levels_show_rate", "7.15.20.30.40.50.60.70.80.90.100.110.120.130");
   for (const std::string& piece : SplitText(levels, '.')) {
     const std::optional<int> level = NumberText::ParseInt(piece);
-    if (!level) return;
-    if (*level == levelPass) return Rate();
+    if (!level) return false;
+    if (*level == levelPass) return true;
   }
+  return false;
+}
+
+}  // namespace
+
+void CheckShowRate(int levelPass) {
+  if (IsRatedAfter(levelPass)) Rate();
+}
+
+bool WillShowRate(int levelPass) {
+  return IsRatedAfter(levelPass) && !DataManager::IsRated_5_Star();
 }
 
 void Rate() {

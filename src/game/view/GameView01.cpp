@@ -12,6 +12,7 @@
 #include "game/hints/MoreHintPanel.h"
 #include "game/hints/SkipBox.h"
 #include "game/rating/ViewFactory.h"
+#include "game/rewards/LevelRewards.h"
 #include "game/rewards/completion/CongratulationPanel.h"
 #include "game/rewards/lucky/RewardLuckyBox.h"
 #include "game/settings/PopPause.h"
@@ -83,8 +84,10 @@ void GameView01::StartLevel(int _level, bool isShowAd) {
 void GameView01::RemoveLevel() {
   pendingLevel_.Dispose();
   drawingAhead_.Dispose();
+  nextLevel_ = {};
   if (currentLevel) currentLevel->node()->Destroy();
   CongratulationPanel::DropAhead();
+  DropLevelRewardsAhead();
   DisableHand();
 }
 
@@ -159,18 +162,27 @@ void GameView01::OnHandleCompleteLevel() {
   StringHelper::LogInColor("OnHandleCompleteLevel", ColorString::yellow);
   CongratulationPanel::Setup(Localization::Get(currentLevel->KeyTips()));
   DisableHand();
-  // A frame later, as the win's own frame builds the popup.
-  drawingAhead_ = After(0, [this, next = ReadAheadLevelAfter(DataManager::CurrentLevel())] {
-    DrawAheadFirstFrame(next);
+  // In the frames that follow, since the win's own frame opens the popup. A win that came without
+  // a right answer, which reads the next level ahead, reads it a frame before it is drawn ahead:
+  // each takes a millisecond or more.
+  drawingAhead_ = After(0, [this] {
+    if (nextLevel_) return DrawAheadFirstFrame();
+    ReadAheadNextLevel();
+    drawingAhead_ = After(0, [this] { DrawAheadFirstFrame(); });
   });
+}
+
+void GameView01::ReadAheadNextLevel() {
+  nextLevel_ = ReadAheadLevelAfter(DataManager::CurrentLevel());
 }
 
 // Has the workers rasterise the pictures and texts of the next level's first frame at the sizes it
 // will draw them, from a copy of its scene that never wakes, so that Next only composes them. What
 // the level's scripts change as it starts is drawn then, as it would be without this.
-void GameView01::DrawAheadFirstFrame(const Template& next) const {
-  next.LookAsleep(
-      [this](Node& level) { DrawAheadAsleep(level, *m_LevelParent, Vec2(kLevelScale)); });
+void GameView01::DrawAheadFirstFrame() {
+  std::exchange(nextLevel_, {}).LookAsleep([this](Node& level) {
+    DrawAheadAsleep(level, *m_LevelParent, Vec2(kLevelScale));
+  });
 }
 
 void GameView01::ShowHand(const SceneObject* rectTransform) { PointAt(rectTransform->Position()); }

@@ -1,9 +1,8 @@
 #pragma once
 
+#include "engine/templates/Template.h"
 #include "game/level/BaseLevel.h"
 #include "game/rewards/lucky/RewardLuckyGame.h"
-
-class Template;
 
 enum class ReasonUseHint { Suggest, SkipLevel };
 
@@ -35,6 +34,10 @@ class GameView01 : public Component {
   void SuggestHint();
   void DisableHand();
 
+  // In a quiet frame before the win: reads the scene of the level that Next will start and has its
+  // pictures parsed, so that no frame of the win does.
+  void ReadAheadNextLevel();
+
   void CheckShowRate(int levelPass);
   void Rate();
 
@@ -52,7 +55,7 @@ class GameView01 : public Component {
   void BuyHint(int price);
   void ShowKeyCount();
   void OnHandleCompleteLevel();
-  void DrawAheadFirstFrame(const Template& next) const;
+  void DrawAheadFirstFrame();
 
   Ref<Node> m_LevelParent, m_UIObj, hand;
   Ref<Node> titleSlot;  // In the top bar, which keeps to the top of a tall screen.
@@ -62,6 +65,7 @@ class GameView01 : public Component {
   Subscription _disposeHand;
   Subscription pendingLevel_;
   Subscription drawingAhead_;  // Of the pictures that a level shows later, or of the next level.
+  Template nextLevel_;         // Read ahead of the win, until its first frame is drawn ahead.
 
   SCENE_FIELDS(m_LevelParent, m_UIObj, m_HitText, hand, BoundTop, BoundBottom, BoundLeft,
                BoundRight, rewardLuckyGame, titleSlot);

@@ -4,11 +4,26 @@
 
 #include "engine/templates/Template.h"
 #include "engine/widgets/walk/DrawScene.h"
+#include "ui/localization/UILocalize.h"
 
-Node* BaseBox::Build(std::string_view path) {
+namespace {
+
+Template SceneOf(std::string_view path) {
   const Template scene = Template::Load(path);
   if (!scene) throw SceneError(fmt::format("the dialog box '{}' is missing", path));
-  return scene.Instantiate();
+  return scene;
+}
+
+}  // namespace
+
+Node* BaseBox::Build(std::string_view path) { return SceneOf(path).Instantiate(); }
+Node* BaseBox::BuildAsleep(std::string_view path) {
+  return SceneOf(path).InstantiateAsleep(nullptr);
+}
+
+void BaseBox::DrawAheadAtRest(Node& box) {
+  LocalizeAsleep(box);
+  DrawAheadAsleepRoot(box);
 }
 
 void BaseBox::Awake() {

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string_view>
+#include <utility>
 
 #include "engine/base/RunState.h"
 #include "engine/motion/Tween.h"
@@ -47,13 +48,35 @@ class BaseBox : public Component {
   // For a box's Setup: shows the one Box, which is first built from the scene at `path`.
   template <class Box>
   static Box* ShowInstance(std::string_view path) {
-    struct Kept {
-      Ref<Box> instance;
-    };
-    Ref<Box>& instance = RunState<Kept>().instance;
-    if (!instance) instance = Build(path)->Get<Box>();
-    instance->BaseBox::Show();  // An override may choose a form, which is up to the caller.
-    return instance;
+    Kept<Box>& kept = RunState<Kept<Box>>();
+    if (!kept.instance) kept.instance = Build(path)->Get<Box>();
+    kept.asleep = false;
+    kept.instance->BaseBox::Show();  // An override may choose a form, which is up to the caller.
+    return kept.instance;
+  }
+  // Builds the one Box hidden and asleep, unless it is there already, so that a later ShowInstance
+  // only wakes it: none of its components runs before then.
+  template <class Box>
+  static void BuildInstanceAhead(std::string_view path) {
+    Kept<Box>& kept = RunState<Kept<Box>>();
+    if (kept.instance) return;
+    kept.instance = BuildAsleep(path)->Get<Box>();
+    kept.asleep = true;
+  }
+  // Has the workers rasterise the Box built ahead as it will be at rest, its labels in the current
+  // language.
+  template <class Box>
+  static void DrawInstanceAhead() {
+    const Kept<Box>& kept = RunState<Kept<Box>>();
+    if (kept.asleep && kept.instance) DrawAheadAtRest(*kept.instance->node());
+  }
+  // Destroys the Box if it was built ahead and has not been shown since.
+  template <class Box>
+  static void DropInstanceAhead() {
+    Kept<Box>& kept = RunState<Kept<Box>>();
+    if (!std::exchange(kept.asleep, false)) return;
+    if (kept.instance) kept.instance->node()->Destroy();
+    kept.instance = nullptr;
   }
 
   // Each time that it is shown: DoAppear, then OnStart.
@@ -65,7 +88,15 @@ class BaseBox : public Component {
   Tween ShrinkPanel();
 
  private:
+  template <class Box>
+  struct Kept {
+    Ref<Box> instance;
+    bool asleep = false;  // Built ahead and not yet shown.
+  };
+
   static Node* Build(std::string_view path);
+  static Node* BuildAsleep(std::string_view path);
+  static void DrawAheadAtRest(Node& box);
 
   Tween panelTween_;
   bool isShrunk_ = false;

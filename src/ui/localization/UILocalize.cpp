@@ -45,3 +45,7 @@ void UILocalize::SetValue(const std::string& value) {
   InputField* field = node()->GetInParent<InputField>();
   (field && field->textComponent == label ? field->text : label->text) = value;
 }
+
+void LocalizeAsleep(Node& root) {
+  for (UILocalize* label : root.GetAllInChildren<UILocalize>(true)) label->OnLocalize();
+}

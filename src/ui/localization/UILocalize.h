@@ -29,3 +29,7 @@ class UILocalize : public LocalizeBehaviour {
  private:
   bool mStarted_ = false;
 };
+
+// Puts the labels of a tree that has not woken in the current language, as they will be once it
+// starts, so that what it will show can be drawn ahead.
+void LocalizeAsleep(Node& root);

@@ -11,6 +11,9 @@ class PopBase : public ScreenBase {
   virtual void Init(const std::any& /*data*/) {}       // Once, when it has been built.
   virtual void Open(const std::any& /*data*/) {}       // On every open, once it is active.
   virtual void RefreshUI(const std::any& /*data*/) {}  // After each Open.
+  // While it is built ahead and asleep: fills in what it will show as it opens, as far as it
+  // knows, so that that can be rasterised ahead. Waking must show the same.
+  virtual void ShowAhead() {}
   void Close() override;
 
   // Popups have no entry animation in common; these two are for one that brings its own.

@@ -1,6 +1,7 @@
 #include "ui/windows/PopMgr.h"
 
 #include "engine/widgets/walk/DrawScene.h"
+#include "ui/localization/UILocalize.h"
 #include "ui/root/UIMgr.h"
 
 namespace {
@@ -58,6 +59,10 @@ void PopMgr::Build(const std::string& ePopName, const std::string& abName, bool 
       popup->Init({});
     } else {
       asleep_.insert(ePopName);
+      // Apart from the frame that built it, which had enough to do.
+      After(0, [this, ePopName, asleep = Ref(popup)] {
+        if (asleep && asleep_.contains(ePopName)) DrawAheadAsleep(*asleep);
+      });
     }
     popDic_.Add(ePopName, popup);
   } else {
@@ -71,6 +76,14 @@ void PopMgr::Wake(PopBase& popup) {
   popup.node()->SetAsLastSibling();
   popup.SetActive(true);
   popup.Init({});
+}
+
+// As it will show once woken: its labels in the current language, and what it fills in itself.
+void PopMgr::DrawAheadAsleep(PopBase& popup) const {
+  Node& root = *popup.node();
+  LocalizeAsleep(root);
+  popup.ShowAhead();
+  ::DrawAheadAsleep(root, *root.Parent(), root.rect.scale);
 }
 
 Template PopMgr::GetRes(const std::string& ePopName, const std::string& abName) {

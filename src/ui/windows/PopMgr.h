@@ -30,10 +30,13 @@ class PopMgr : public Wendrel::Core::ComponentSingleton<PopMgr> {
     GetRes(NameOf<T>(), abName);
   }
   // Builds T hidden and asleep, unless it is there already, so that a later Open only wakes and
-  // shows it: none of its components runs before then.
+  // shows it: none of its components runs before then. A frame later the workers rasterise what
+  // it will show as it opens. Null when nothing was built; what it gives may still be filled in.
   template <class T>
-  void BuildAhead(const std::string& abName = "UI") {
-    if (isInit_ && !popDic_.Find(NameOf<T>())) Build(NameOf<T>(), abName, false);
+  T* BuildAhead(const std::string& abName = "UI") {
+    if (!isInit_ || popDic_.Find(NameOf<T>())) return nullptr;
+    Build(NameOf<T>(), abName, false);
+    return Find<T>();
   }
   // Destroys T if it was built ahead and has not been opened since.
   template <class T>
@@ -85,6 +88,7 @@ class PopMgr : public Wendrel::Core::ComponentSingleton<PopMgr> {
   PopBase* OpenNamed(const std::string& ePopName, bool isPlayInAnim, const std::string& abName);
   void Build(const std::string& ePopName, const std::string& abName, bool wake);
   void Wake(PopBase& popup);
+  void DrawAheadAsleep(PopBase& popup) const;
 
   bool isInit_ = false;
   ScreenRegistry popDic_{"弹窗"};

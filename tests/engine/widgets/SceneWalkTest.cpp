@@ -167,3 +167,51 @@ TEST_F(SceneWalkTest, AScenePutAsideIsListedAheadAsItWillDrawOnceBuilt) {
   ASSERT_EQ(shown.size(), 3);
   EXPECT_EQ(ahead, shown);
 }
+
+// A tree that grows into place as it wakes is listed ahead in its first pose and at rest, and is
+// left as it was: once awake, its first frame and its frame at rest are those two.
+TEST_F(SceneWalkTest, ATreeThatGrowsAsItWakesIsListedInItsFirstPoseAndAtRest) {
+  WriteResource("UI/Grow.yaml",
+                "Animator:\n"
+                "  play: grow\n"
+                "  clips: {grow: {panel.scale: {0: 0.8, 0.2: 1}, panel/dot.dy: {0: 30, 0.2: 0}}}\n"
+                "children:\n"
+                "  - {name: panel, size: 200, Image: {},\n"
+                "     children: [{name: dot, at: [0, 50], size: 20, Image: {ellipse: true}}]}\n");
+  Node* parent = Make<Image>({400, 400})->node();
+  Node* asleep = Template::Load("UI/Grow").InstantiateAsleep(parent);
+  Node* panel = asleep->Find("panel");
+  DrawAheadAsleep(*asleep, *parent, Vec2(1));
+  const std::vector<DrawItem> ahead = engine->Draw().ahead;
+  EXPECT_EQ(panel->LocalScale(), Vec2(1));
+  EXPECT_EQ(panel->Find("dot")->LocalPosition(), Vec2(0, 50));
+
+  asleep->SetActive(true);
+  std::vector<DrawItem> shown = Items();
+  shown.erase(shown.begin());  // The parent's own box.
+  ASSERT_EQ(shown.size(), 2);
+  ASSERT_EQ(ahead.size(), 4);
+  // The offset only moves the dot, so the dot is listed where it rests.
+  EXPECT_EQ(ahead[0], shown[0]);
+  EXPECT_EQ(ahead[1].toScreen.xAxis, shown[1].toScreen.xAxis);
+  RunFor(0.3f);
+  shown = Items();
+  shown.erase(shown.begin());
+  EXPECT_EQ(std::vector(ahead.begin() + 2, ahead.end()), shown);
+}
+
+// A dialog on a canvas of its own is listed ahead placed as its canvas will place it on waking.
+TEST_F(SceneWalkTest, ATreeOnACanvasOfItsOwnIsListedAheadWhereItWillWake) {
+  WriteResource("UI/Note.yaml",
+                "Canvas: {referenceResolution: [360, 640]}\n"
+                "children: [{name: card, at: [30, -40], size: [200, 100], Image: {radius: 8}}]\n");
+  Node* asleep = Template::Load("UI/Note").InstantiateAsleep(nullptr);
+  const std::vector<DrawItem> before = Items();
+  DrawAheadAsleepRoot(*asleep);
+  const std::vector<DrawItem> ahead = engine->Draw().ahead;
+  asleep->SetActive(true);
+  std::vector<DrawItem> shown = Items();
+  shown.erase(shown.begin(), shown.begin() + before.size());
+  ASSERT_EQ(shown.size(), 1);
+  EXPECT_EQ(ahead, shown);
+}

@@ -55,7 +55,10 @@ TEST_F(RatingTest, ItPromptsOnWinningAndOnReachingAListedLevel) {
   const int level = DataManager::CurrentLevel();
   PlayerPrefs::SetString("levels_show_rate", fmt::format("{}.{}", level, level + 1));
   GameViewMgr::View()->currentLevel->RightAnswer();
-  Play("wait 2\n expect open=CongratulationPanel,RateBox\n tap No\n wait 1");
+  Play("wait 0.7");
+  EXPECT_EQ(std::ranges::count(Scene::Roots(), std::string("RateBox"), &Node::name), 1);
+  EXPECT_EQ(CountShown("RateBox"), 0) << "built ahead, asleep until the win";
+  Play("wait 1.3\n expect open=CongratulationPanel,RateBox\n tap No\n wait 1");
   Play("tap Next\n wait 1\n expect open=RateBox");
 }
 

@@ -1,4 +1,5 @@
 #include <cmath>
+#include <map>
 #include <set>
 
 #include "game/rewards/completion/CongratulationPanel.h"
@@ -79,6 +80,35 @@ TEST_F(CompletionTest, APopupBuiltAheadRunsOnlyWhenItOpens) {
   EXPECT_EQ(Open(), "CongratulationPanel");
   TapHastily("Next");
   EXPECT_EQ(Open(), "");
+}
+
+// What the popup built ahead is drawn with while asleep is what it shows as it opens: its labels in
+// the current language, the tip, the meter, and the character that it has chosen already, each text
+// shaped only once so that its pixels are those drawn ahead.
+TEST_F(CompletionTest, APopupBuiltAheadOpensAsItWasDrawnAhead) {
+  GameViewMgr::View()->currentLevel->RightAnswer();
+  Play("wait 0.6");
+  Node* panel = PopMgr::Instance()->Find<CongratulationPanel>()->node()->Find("mainPanel");
+  const auto shownNow = [&] {
+    std::map<std::string, std::pair<std::string, const TextLayout*>> texts;
+    for (Text* text : panel->GetAllInChildren<Text>(true)) {
+      if (!text->text.empty()) texts[text->Name()] = {text->text, text->Layout().get()};
+    }
+    std::vector<std::string> characters;
+    for (const Node* character : panel->Find("humansObj")->Children()) {
+      if (character->ActiveSelf()) characters.push_back(character->Name());
+    }
+    return std::pair(texts, characters);
+  };
+  const auto ahead = shownNow();
+  EXPECT_EQ(ahead.first.at("title").first, Localization::Get("lb_solved"));
+  EXPECT_EQ(ahead.first.at("txtTips").first, Localization::Get("tips_level_4"));
+  EXPECT_EQ(ahead.first.at("valuePercentReward_Txt").first, "0%");
+  EXPECT_EQ(ahead.second.size(), 1u);
+
+  while (Open().empty()) game.StepFrame();
+  game.StepFrame();  // Its components start.
+  EXPECT_EQ(shownNow(), ahead);
 }
 
 TEST_F(CompletionTest, EachWholeVideoPaysAKey) {

@@ -1,6 +1,10 @@
+#include <algorithm>
+
+#include "engine/scene/Scene.h"
 #include "engine/widgets/Camera.h"
 #include "game/rewards/lucky/RewardLuckyBox.h"
 #include "tests/game/rewards/RewardsTest.h"
+#include "ui/localization/Localization.h"
 #include "ui/windows/PopMgr.h"
 
 namespace {
@@ -56,6 +60,36 @@ TEST_F(LuckyRewardTest, ComesAtLevelFiveAndThenEveryThreeAndAHalfMinutes) {
 
   PlayerPrefs::SetString("TIME_OPEN_REWARDLUCKY", "31 Smarch");
   EXPECT_EQ(OpenedAt(6), kWithBox);
+}
+
+// The box that the win will open is built hidden before it, and none of it runs until then; a
+// level left before the win leaves none of it behind.
+TEST_F(LuckyRewardTest, ABoxBuiltAheadRunsOnlyWhenTheWinOpensIt) {
+  const auto boxes = [](bool active) {
+    return std::ranges::count_if(Scene::Roots(), [&](const Node* root) {
+      return root->name == "RewardLuckyBox" && root->ActiveSelf() == active;
+    });
+  };
+  const auto answerAndWait = [this] {
+    GameViewMgr::View()->currentLevel->RightAnswer();
+    Play("wait 0.7");
+  };
+  DataManager::SetLevelUnlocked(5);
+  RestartLevel();
+  answerAndWait();
+  EXPECT_EQ(boxes(false), 1);
+  EXPECT_EQ(Open(), "");
+
+  RestartLevel();
+  EXPECT_EQ(boxes(false) + boxes(true), 0);
+
+  answerAndWait();
+  Play("wait 1.5");
+  EXPECT_EQ(Open(), kWithBox);
+  EXPECT_EQ(boxes(true), 1);
+  EXPECT_TRUE(IsShown("RewardLuckyBox/mainPanel/Claim"));
+  EXPECT_FALSE(IsShown("RewardLuckyBox/mainPanel/Video"));
+  EXPECT_EQ(TextOf("RewardLuckyBox/mainPanel/title"), Localization::Get("lb_lucky_box"));
 }
 
 TEST_F(LuckyRewardTest, TheFirstBoxGivesOneFreeKeyHoweverItIsTapped) {

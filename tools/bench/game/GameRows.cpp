@@ -6,7 +6,9 @@
 #include <algorithm>
 #include <functional>
 
+#include "engine/base/RunState.h"
 #include "engine/draw/Screenshot.h"
+#include "engine/draw/raster/RasterAhead.h"
 #include "engine/draw/raster/SizeWatch.h"
 #include "engine/host/HeadlessHost.h"
 #include "tools/bench/Measures.h"
@@ -39,7 +41,8 @@ std::string Slowest(const Samples& milliseconds,
 // The milliseconds of each frame's step, draw list and painting, the popup after the win included.
 // Painting, in a game without a window, is rasterising what the frame shows that is not yet cached,
 // with what is changing size drawn from sizes already cached, as the window draws it. What workers
-// rasterise ahead meanwhile is no frame's work.
+// rasterise ahead meanwhile is no frame's work, and they are given the time that the screen's
+// frames would leave them.
 Samples FramesOfWalkthrough(int level, const std::string& language) {
   Samples frames;
   SizeWatch sizes;
@@ -47,6 +50,11 @@ Samples FramesOfWalkthrough(int level, const std::string& language) {
     const Stopwatch drawing;
     Screenshot::WarmUp(engine.Draw(), &sizes);
     frames.push_back(stepSeconds * 1000 + drawing.Milliseconds());
+    // The game's time runs faster here than on a screen, where the workers would have the rest of
+    // the frame's sixtieth of a second before the next one.
+    const double spare = HeadlessHost::kFrameSeconds * 1000 - frames.back();
+    if (spare > 0)
+      RunState<RasterAhead>().FinishWithin(std::chrono::microseconds(int(spare * 1000)));
   };
   Playtest game(
       {.level = level, .language = language, .screen = kBenchScreen, .afterFrame = afterFrame});

@@ -106,6 +106,11 @@ void RasterAhead::Finish() {
   idle_.wait(lock, [&] { return queue_.empty() && drawing_ == 0; });
 }
 
+void RasterAhead::FinishWithin(std::chrono::microseconds most) {
+  std::unique_lock lock(lock_);
+  idle_.wait_for(lock, most, [&] { return queue_.empty() && drawing_ == 0; });
+}
+
 void RasterAhead::Work(const std::stop_token& stop) {
   std::unique_lock lock(lock_);
   while (wake_.wait(lock, stop, [&] { return !queue_.empty(); })) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <memory>
@@ -51,6 +52,8 @@ class RasterAhead {
   void Stop();
   // Waits until all that is queued is drawn. For measures, whose time runs faster than a player's.
   void Finish();
+  // The same, but for no longer than `most`: the rest of a frame's time on a real screen.
+  void FinishWithin(std::chrono::microseconds most);
 
  private:
   struct Job {

@@ -1,7 +1,9 @@
 #include "engine/widgets/walk/DrawScene.h"
 
+#include <ranges>
 #include <utility>
 
+#include "engine/animation/Animator.h"
 #include "engine/base/Debug.h"
 #include "engine/base/Ref.h"
 #include "engine/base/RunState.h"
@@ -71,6 +73,21 @@ std::vector<DrawItem> DrawnAhead(Vec2 screenSize) {
   return items;
 }
 
+void DrawAsleep(Node& root, const Node* parent, Vec2 scale) {
+  // Their size is still the scene's; the draw list that follows waking would have them sized.
+  for (Image* image : root.GetAllInChildren<Image>(true)) image->SizeIfUnsized();
+  std::vector<DrawItem>& items = RunState<AsleepItems>().items;
+  // What grows into place as it wakes is drawn in its first pose, and then at rest.
+  std::vector<Animator*> posed;
+  for (Animator* animator : root.GetAllInChildren<Animator>(true)) {
+    if (animator->Enabled() && animator->ShowFirstPose()) posed.push_back(animator);
+  }
+  DrawFully(WalkAsleep(root, parent, scale), Application::ScreenSize(), items);
+  if (posed.empty()) return;
+  for (Animator* animator : posed | std::views::reverse) animator->ShowRestPose();
+  DrawFully(WalkAsleep(root, parent, scale), Application::ScreenSize(), items);
+}
+
 }  // namespace
 
 DrawList DrawScene() {
@@ -95,10 +112,14 @@ void DrawAhead(Node& node, Vec2 scale) {
 }
 
 void DrawAheadAsleep(Node& root, const Node& parent, Vec2 scale) {
-  // Their size is still the scene's; the draw list that follows waking would have them sized.
-  for (Image* image : root.GetAllInChildren<Image>(true)) image->SizeIfUnsized();
-  DrawFully(WalkAsleep(root, parent, scale), Application::ScreenSize(),
-            RunState<AsleepItems>().items);
+  DrawAsleep(root, &parent, scale);
+}
+
+void DrawAheadAsleepRoot(Node& root) {
+  Canvas* canvas = root.Get<Canvas>();
+  if (!canvas) return;
+  canvas->CoverView();
+  DrawAsleep(root, nullptr, root.rect.scale);
 }
 
 void DrawAheadPictures(const Node& node, const std::vector<Sprite>& sprites) {

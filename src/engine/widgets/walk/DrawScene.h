@@ -14,8 +14,13 @@ void DrawAhead(Node& node, Vec2 scale);
 
 // The same for a tree that has not woken yet, as it will show once it wakes as a child of `parent`
 // with its root's scale at `scale`: what a scene will look like as it starts, while it is built
-// apart from the running one only to be looked at. Its items are taken at once, so the tree may go.
+// apart from the running one only to be looked at. The animators that play as it wakes are taken
+// at their first pose, and what they change is drawn at rest too. Its items are taken at once, so
+// the tree may go.
 void DrawAheadAsleep(Node& root, const Node& parent, Vec2 scale);
+// The same for a tree that will wake as a root on a canvas of its own, placed as the canvas will
+// place it.
+void DrawAheadAsleepRoot(Node& root);
 
 // Has the next list carry `sprites` ahead at their own size in `node`'s units, turned as it is: as
 // a script that shows one of them at its native size on a node of the same scale will draw it.

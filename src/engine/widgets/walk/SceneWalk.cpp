@@ -99,13 +99,13 @@ std::vector<PlacedGraphic> WalkAtScale(const Node& node, Vec2 scale) {
   return placed;
 }
 
-std::vector<PlacedGraphic> WalkAsleep(const Node& root, const Node& parent, Vec2 scale) {
+std::vector<PlacedGraphic> WalkAsleep(const Node& root, const Node* parent, Vec2 scale) {
   std::vector<PlacedGraphic> placed;
-  Canvas* canvas = parent.GetInParent<Canvas>();
-  if (!canvas || !parent.ActiveInHierarchy()) return placed;
+  Canvas* canvas = parent ? parent->GetInParent<Canvas>() : root.Get<Canvas>();
+  if (!canvas || (parent && !parent->ActiveInHierarchy())) return placed;
   RectTransform rect = root.rect;
   rect.scale = scale;
-  Visit(root, rect, Outside(&parent, *canvas), placed, true);
+  Visit(root, rect, Outside(parent, *canvas), placed, true);
   return placed;
 }
 

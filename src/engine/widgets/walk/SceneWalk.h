@@ -28,9 +28,10 @@ std::vector<PlacedGraphic> WalkScene();
 std::vector<PlacedGraphic> WalkAtScale(const Node& node, Vec2 scale);
 
 // The enabled graphics of a tree that has not woken yet, as they would be once it wakes as a child
-// of `parent` with its root's scale at `scale`, in no particular order. The tree's own root counts
-// as active; below it, the nodes that are inactive are left out.
-std::vector<PlacedGraphic> WalkAsleep(const Node& root, const Node& parent, Vec2 scale);
+// of `parent` with its root's scale at `scale`, in no particular order; or, with no parent, as a
+// root on a canvas of its own. The tree's own root counts as active; below it, the nodes that are
+// inactive are left out.
+std::vector<PlacedGraphic> WalkAsleep(const Node& root, const Node* parent, Vec2 scale);
 
 // Its place in that list: higher is on top. -1 when it is not drawn.
 int DrawDepth(const Graphic* graphic);

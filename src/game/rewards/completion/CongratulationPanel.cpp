@@ -31,7 +31,9 @@ CongratulationPanel* CongratulationPanel::Setup(const std::string& _tips) {
 }
 
 void CongratulationPanel::ReadAhead() { PopMgr::Instance()->ReadAhead<CongratulationPanel>(); }
-void CongratulationPanel::BuildAhead() { PopMgr::Instance()->BuildAhead<CongratulationPanel>(); }
+void CongratulationPanel::BuildAhead(const std::string& _tips) {
+  if (auto* panel = PopMgr::Instance()->BuildAhead<CongratulationPanel>()) panel->InitData(_tips);
+}
 void CongratulationPanel::DropAhead() { PopMgr::Instance()->DropAhead<CongratulationPanel>(); }
 
 void CongratulationPanel::Start() {
@@ -40,8 +42,18 @@ void CongratulationPanel::Start() {
   OnStart();
 }
 
-void CongratulationPanel::OnStart() {
+// What OnStart shows first, before the meter rises. The character is chosen now rather than then,
+// so that only the one that will show is drawn ahead.
+void CongratulationPanel::ShowAhead() {
   ShowOneCharacter();
+  characterChosen_ = true;
+  effectFullPercentReward->SetActive(false);
+  WithdrawReward();
+  ShowPercent(std::min(Meter().CurrentPercent(), kFull));
+}
+
+void CongratulationPanel::OnStart() {
+  if (!characterChosen_) ShowOneCharacter();
   effectFullPercentReward->SetActive(false);
   WithdrawReward();
   const bool isReplay = DataManager::CurrentLevel() < DataManager::GetHighestLevelUnlocked();

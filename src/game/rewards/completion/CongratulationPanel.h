@@ -12,12 +12,13 @@ class CongratulationPanel : public PopBase {
   static CongratulationPanel* Setup(const std::string& _tips);
   // Parses its scene, so that a later Setup only builds it.
   static void ReadAhead();
-  // Builds it hidden in a quiet frame before the win, so that Setup then only wakes it; DropAhead
-  // destroys it again if the level ends without a win.
-  static void BuildAhead();
+  // Builds it hidden in a quiet frame before the win, with the tip that Setup will give it, so that
+  // Setup then only wakes it; DropAhead destroys it again if the level ends without a win.
+  static void BuildAhead(const std::string& _tips);
   static void DropAhead();
 
   void Start() override;
+  void ShowAhead() override;
   void InitData(const std::string& _tips) { txtTips->text = _tips; }
 
   Vec2 posFirstNextLevel{0}, posFirstWatchAds{0};  // The two buttons' usual places.
@@ -40,6 +41,7 @@ class CongratulationPanel : public PopBase {
   Ref<UIButton> btNextLevel, btWatchAds;
   std::vector<Ref<Node>> humansObj;  // The characters, of which one is shown.
   bool isSetedPos = true;            // Whether the two buttons may swap places.
+  bool characterChosen_ = false;     // While it was built ahead.
 
   Ref<Text> valuePercentReward_Txt;
   Ref<Image> valueBarPercentReward_Img;

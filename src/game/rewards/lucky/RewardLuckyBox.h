@@ -12,6 +12,11 @@ class RewardLuckyBox : public BaseBox {
   static RewardLuckyBox* Setup() { return ShowInstance<RewardLuckyBox>(kScene); }
   // Parses its scene, so that a later Setup only builds it.
   static void ReadAhead();
+  // Builds it hidden in a quiet frame before the win, so that Setup then only wakes it; DrawAhead
+  // has the workers rasterise it in a later one, and DropAhead destroys it if the level ends first.
+  static void BuildAhead() { BuildInstanceAhead<RewardLuckyBox>(kScene); }
+  static void DrawAhead() { DrawInstanceAhead<RewardLuckyBox>(); }
+  static void DropAhead() { DropInstanceAhead<RewardLuckyBox>(); }
 
   void Start() override;
 
