@@ -37,8 +37,11 @@ void RasterAhead::Ask(const Artwork& art, const std::shared_ptr<Inbox>& inbox) {
     const std::lock_guard lock(inbox->lock_);
     if (!inbox->asked_.insert(art.CacheKey()).second) return;
   }
-  // The pixels are found on this thread, as the heap's would be for a raster drawn here.
-  Job job{art, Raster(art.width, art.height), inbox};
+  // Pixels from the heap are found on this thread, to whose heap they return, as they would be for
+  // a raster drawn here. Those kept apart from it are found by the worker: clearing the megabytes
+  // of a backdrop took the frame that asked for it several milliseconds.
+  Job job{art, std::nullopt, inbox};
+  if (art.Bytes() < PixelPages::kLeastKeptApart) job.raster.emplace(art.width, art.height);
   const std::lock_guard lock(lock_);
   if (art.passing) {
     // Of a picture or text that is changing size, only the latest size is worth drawing: a worker
@@ -115,7 +118,8 @@ void RasterAhead::Work(const std::stop_token& stop) {
     lock.unlock();
     bool drawn = true;
     try {
-      job.art.DrawOnto(job.raster);
+      if (!job.raster) job.raster.emplace(job.art.width, job.art.height);
+      job.art.DrawOnto(*job.raster);
     } catch (...) {
       drawn = false;  // The painter draws it itself then, and reports what went wrong.
     }
@@ -125,7 +129,7 @@ void RasterAhead::Work(const std::stop_token& stop) {
       } else {
         {
           const std::lock_guard done(inbox->lock_);
-          inbox->done_.emplace_back(std::move(job.art), std::move(job.raster));
+          inbox->done_.emplace_back(std::move(job.art), std::move(*job.raster));
         }
         inbox->delivered_.notify_all();
       }

@@ -55,7 +55,7 @@ class RasterAhead {
  private:
   struct Job {
     Artwork art;
-    Raster raster;
+    std::optional<Raster> raster;  // Found by the worker where there is none yet.
     std::weak_ptr<Inbox> inbox;
   };
 
