@@ -101,7 +101,9 @@ void GameView01::CreateLevel(int id, const std::string& name) {
   ReadAheadPopupsOfWin();
   // After the first frame, which has enough to rasterise of its own.
   drawingAhead_ = After(0, [this, scene] {
-    if (currentLevel) DrawAheadPictures(*currentLevel->node(), SpritesHeld(scene));
+    if (!currentLevel) return;
+    DrawAheadPictures(*currentLevel->node(), SpritesHeld(scene));
+    DrawAheadHidden(*currentLevel->node());
   });
 }
 

@@ -1,3 +1,5 @@
+#include <fmt/core.h>
+
 #include "engine/scene/Scene.h"
 #include "engine/templates/Template.h"
 #include "engine/widgets/CanvasGroup.h"
@@ -165,5 +167,45 @@ TEST_F(SceneWalkTest, AScenePutAsideIsListedAheadAsItWillDrawOnceBuilt) {
   std::vector<DrawItem> shown = Items();
   shown.erase(shown.begin());  // The parent's own box.
   ASSERT_EQ(shown.size(), 3);
+  EXPECT_EQ(ahead, shown);
+}
+
+// What a scene holds switched off or faded out is listed ahead a few graphics to a list, as it
+// draws once switched on: a picture that takes its own size on waking has it, and what is
+// disabled, or shows already, is left out.
+TEST_F(SceneWalkTest, WhatASceneHoldsHiddenIsListedAheadAsItDrawsOnceShown) {
+  WriteResource("Levels/Hill/sun.svg",
+                "<svg xmlns='http://www.w3.org/2000/svg' width='120' height='80'/>");
+  std::string yaml =
+      "children:\n"
+      "  - {name: sun, at: [50, 20], Image: sun}\n"
+      "  - {name: night, active: false, children: [{name: moon, at: [-30, 0], Image: sun},\n"
+      "     {name: cloud, active: false, size: 20, Image: {}}]}\n"
+      "  - {name: mist, size: 40, CanvasGroup: {alpha: 0}, Image: {}}\n"
+      "  - {name: off, size: 30, active: false, Image: {enabled: false}}\n";
+  for (int i = 0; i < 9; ++i) {
+    yaml += fmt::format("  - {{name: dot{}, at: [{}, -50], size: 5, active: false, Image: {{}}}}\n",
+                        i, 10 * i);
+  }
+  WriteResource("Levels/Hill/scene.yaml", yaml);
+  Node* parent = Make<Image>({300, 300}, {-40, 10})->node();
+  Node* scene = Template::Load("Levels/Hill").Instantiate(parent);
+  Step();
+
+  DrawAheadHidden(*scene);
+  std::vector<DrawItem> ahead = engine->Draw().ahead;
+  EXPECT_EQ(ahead.size(), 8);
+  for (const DrawItem& item : engine->Draw().ahead) ahead.push_back(item);
+  EXPECT_TRUE(engine->Draw().ahead.empty());
+
+  for (Node* node : scene->Children()) {
+    if (node->name != "off") node->SetActive(true);
+  }
+  scene->Find("night/cloud")->SetActive(true);
+  scene->Find("mist")->Get<CanvasGroup>()->alpha = 1;
+  Step();
+  std::vector<DrawItem> shown = Items();
+  shown.erase(shown.begin(), shown.begin() + 2);  // The parent's box and the sun.
+  ASSERT_EQ(shown.size(), 12);
   EXPECT_EQ(ahead, shown);
 }

@@ -1,5 +1,6 @@
 #include "engine/widgets/walk/DrawScene.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "engine/base/Debug.h"
@@ -47,6 +48,14 @@ struct AheadRequest {
   Vec2 scale;
 };
 
+// What a scene holds hidden, listed a few graphics to a frame, since texts are laid out as they
+// are listed.
+struct HiddenRequest {
+  Ref<Node> node;
+  size_t listed = 0;  // Of its hidden graphics, in the order of the walk.
+};
+constexpr size_t kHiddenGraphicsPerList = 8;
+
 // Items listed ahead as they were asked for: what a tree that has not woken will show, drawn while
 // it is still there, and pictures that scripts will show.
 struct AsleepItems {
@@ -68,6 +77,14 @@ std::vector<DrawItem> DrawnAhead(Vec2 screenSize) {
   for (const auto& [node, scale] : std::exchange(RunState<std::vector<AheadRequest>>(), {})) {
     if (node) DrawFully(WalkAtScale(*node, scale), screenSize, items);
   }
+  std::erase_if(RunState<std::vector<HiddenRequest>>(), [&](HiddenRequest& request) {
+    if (!request.node) return true;
+    std::vector<PlacedGraphic> hidden = WalkHidden(*request.node);
+    const size_t from = std::min(request.listed, hidden.size());
+    request.listed = std::min(from + kHiddenGraphicsPerList, hidden.size());
+    DrawFully({hidden.begin() + from, hidden.begin() + request.listed}, screenSize, items);
+    return request.listed == hidden.size();
+  });
   return items;
 }
 
@@ -93,6 +110,8 @@ DrawList DrawScene() {
 void DrawAhead(Node& node, Vec2 scale) {
   RunState<std::vector<AheadRequest>>().push_back({&node, scale});
 }
+
+void DrawAheadHidden(Node& node) { RunState<std::vector<HiddenRequest>>().push_back({&node}); }
 
 void DrawAheadAsleep(Node& root, const Node& parent, Vec2 scale) {
   // Their size is still the scene's; the draw list that follows waking would have them sized.
