@@ -68,9 +68,7 @@ void RasterAhead::Ask(const Artwork& art, const std::shared_ptr<Inbox>& inbox) {
 std::optional<Raster> RasterAhead::Claim(const Artwork::Key& key, Inbox& inbox) {
   {
     const std::lock_guard lock(lock_);
-    const auto queued = std::ranges::find_if(queue_, [&](const Job& job) {
-      return job.inbox.lock().get() == &inbox && job.art.CacheKey() == key;
-    });
+    const auto queued = Queued(key, inbox);
     if (queued != queue_.end()) {
       queue_.erase(queued);
       inbox.Forget(key);
@@ -88,6 +86,19 @@ std::optional<Raster> RasterAhead::Claim(const Artwork::Key& key, Inbox& inbox) 
   inbox.done_.erase(done);
   inbox.asked_.erase(key);
   return raster;
+}
+
+void RasterAhead::Hurry(const Artwork::Key& key, const Inbox& inbox) {
+  const std::lock_guard lock(lock_);
+  const auto queued = Queued(key, inbox);
+  if (queued != queue_.end()) std::rotate(queue_.begin(), queued, queued + 1);
+}
+
+std::deque<RasterAhead::Job>::iterator RasterAhead::Queued(const Artwork::Key& key,
+                                                           const Inbox& inbox) {
+  return std::ranges::find_if(queue_, [&](const Job& job) {
+    return job.inbox.lock().get() == &inbox && job.art.CacheKey() == key;
+  });
 }
 
 void RasterAhead::Stop() {
