@@ -170,9 +170,9 @@ TEST_F(SceneWalkTest, AScenePutAsideIsListedAheadAsItWillDrawOnceBuilt) {
   EXPECT_EQ(ahead, shown);
 }
 
-// What a scene holds switched off or faded out is listed ahead a few graphics to a list, as it
-// draws once switched on: a picture that takes its own size on waking has it, and what is
-// disabled, or shows already, is left out.
+// What a scene holds switched off, faded out, disabled or clear is listed ahead a few graphics to a
+// list, as it draws once shown: a picture that takes its own size on waking has it, and what shows
+// already is left out.
 TEST_F(SceneWalkTest, WhatASceneHoldsHiddenIsListedAheadAsItDrawsOnceShown) {
   WriteResource("Levels/Hill/sun.svg",
                 "<svg xmlns='http://www.w3.org/2000/svg' width='120' height='80'/>");
@@ -182,7 +182,8 @@ TEST_F(SceneWalkTest, WhatASceneHoldsHiddenIsListedAheadAsItDrawsOnceShown) {
       "  - {name: night, active: false, children: [{name: moon, at: [-30, 0], Image: sun},\n"
       "     {name: cloud, active: false, size: 20, Image: {}}]}\n"
       "  - {name: mist, size: 40, CanvasGroup: {alpha: 0}, Image: {}}\n"
-      "  - {name: off, size: 30, active: false, Image: {enabled: false}}\n";
+      "  - {name: off, size: 30, Image: {enabled: false}}\n"
+      "  - {name: glow, size: 30, Image: {color: '#FFFFFF00'}}\n";
   for (int i = 0; i < 9; ++i) {
     yaml += fmt::format("  - {{name: dot{}, at: [{}, -50], size: 5, active: false, Image: {{}}}}\n",
                         i, 10 * i);
@@ -198,14 +199,14 @@ TEST_F(SceneWalkTest, WhatASceneHoldsHiddenIsListedAheadAsItDrawsOnceShown) {
   for (const DrawItem& item : engine->Draw().ahead) ahead.push_back(item);
   EXPECT_TRUE(engine->Draw().ahead.empty());
 
-  for (Node* node : scene->Children()) {
-    if (node->name != "off") node->SetActive(true);
-  }
+  for (Node* node : scene->Children()) node->SetActive(true);
   scene->Find("night/cloud")->SetActive(true);
   scene->Find("mist")->Get<CanvasGroup>()->alpha = 1;
+  scene->Find("off")->Get<Image>()->SetEnabled(true);
+  scene->Find("glow")->Get<Image>()->color.a = 1;
   Step();
   std::vector<DrawItem> shown = Items();
   shown.erase(shown.begin(), shown.begin() + 2);  // The parent's box and the sun.
-  ASSERT_EQ(shown.size(), 12);
+  ASSERT_EQ(shown.size(), 14);
   EXPECT_EQ(ahead, shown);
 }

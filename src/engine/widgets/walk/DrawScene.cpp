@@ -62,12 +62,17 @@ struct AsleepItems {
   std::vector<DrawItem> items;
 };
 
-// However faint they are now.
-void DrawFully(std::vector<PlacedGraphic> graphics, Vec2 screenSize, std::vector<DrawItem>& items) {
+// However faint they are now; with `clearToo`, even those of a clear colour, which draw nothing.
+void DrawFully(std::vector<PlacedGraphic> graphics, Vec2 screenSize, std::vector<DrawItem>& items,
+               bool clearToo = false) {
   for (PlacedGraphic& placed : graphics) {
     placed.alpha = 1;
     ListPainter painter(items, screenSize, placed);
-    Debug::Guarded([&] { placed.graphic->Draw(painter, placed.rect); });
+    Graphic& graphic = *placed.graphic;
+    const float alpha = graphic.color.a;
+    if (clearToo && alpha <= 0) graphic.color.a = 1;
+    Debug::Guarded([&] { graphic.Draw(painter, placed.rect); });
+    graphic.color.a = alpha;
   }
 }
 
@@ -82,7 +87,7 @@ std::vector<DrawItem> DrawnAhead(Vec2 screenSize) {
     std::vector<PlacedGraphic> hidden = WalkHidden(*request.node);
     const size_t from = std::min(request.listed, hidden.size());
     request.listed = std::min(from + kHiddenGraphicsPerList, hidden.size());
-    DrawFully({hidden.begin() + from, hidden.begin() + request.listed}, screenSize, items);
+    DrawFully({hidden.begin() + from, hidden.begin() + request.listed}, screenSize, items, true);
     return request.listed == hidden.size();
   });
   return items;

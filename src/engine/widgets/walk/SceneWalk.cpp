@@ -37,8 +37,25 @@ enum class Reach {
   kRunning,  // The active nodes, and the components on them that are enabled.
   kAsleep,   // The same in a tree that has not woken, as they will be running once it wakes.
   kHidden,   // All nodes, as though those switched off were on; of the graphics, only those that
-             // do not show, under a node switched off or a group faded out.
+             // do not show: disabled, clear, or under a node switched off or a group faded out.
 };
+
+bool Counts(const Component& component, Reach reach) {
+  switch (reach) {
+    case Reach::kRunning:
+      return component.IsActiveAndEnabled();
+    case Reach::kAsleep:
+      return component.Enabled();
+    case Reach::kHidden:
+      return component.Enabled() || dynamic_cast<const Graphic*>(&component);
+  }
+  return false;
+}
+
+// Whether a graphic at `here` that counts in a walk of hidden things is one.
+bool IsHidden(const Graphic& graphic, const Surroundings& here, bool underHidden) {
+  return underHidden || here.alpha <= 0 || !graphic.Enabled() || graphic.color.a <= 0;
+}
 
 // The node's rectangle as it would be once switched on: an image that has not woken yet takes the
 // size that it will give its node.
@@ -57,8 +74,7 @@ void Visit(const Node& node, const RectTransform& rect, Surroundings here,
 
   const size_t first = placed.size();
   for (const auto& component : node.Components()) {
-    if (!(reach == Reach::kRunning ? component->IsActiveAndEnabled() : component->Enabled()))
-      continue;
+    if (!Counts(*component, reach)) continue;
     if (auto* graphic = dynamic_cast<Graphic*>(component.get())) {
       placed.push_back({{}, graphic});
     } else {
@@ -67,7 +83,12 @@ void Visit(const Node& node, const RectTransform& rect, Surroundings here,
   }
   // Only now, since a group or a mask also holds for the graphics that come before it on its node.
   for (size_t i = first; i < placed.size(); ++i) placed[i] = {here, placed[i].graphic};
-  if (reach == Reach::kHidden && !hidden && here.alpha > 0) placed.resize(first);
+  if (reach == Reach::kHidden) {
+    const auto shows = [&](const PlacedGraphic& at) {
+      return !IsHidden(*at.graphic, here, hidden);
+    };
+    placed.erase(std::remove_if(placed.begin() + first, placed.end(), shows), placed.end());
+  }
 
   for (const Node* child : node.Children()) {
     if (reach == Reach::kHidden) {
