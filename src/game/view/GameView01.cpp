@@ -169,10 +169,12 @@ void GameView01::OnHandleCompleteLevel() {
 
 // Has the workers rasterise the pictures and texts of the next level's first frame at the sizes it
 // will draw them, from a copy of its scene that never wakes, so that Next only composes them. What
-// the level's scripts change as it starts is drawn then, as it would be without this.
-void GameView01::DrawAheadFirstFrame(const Template& next) const {
-  next.LookAsleep(
-      [this](Node& level) { DrawAheadAsleep(level, *m_LevelParent, Vec2(kLevelScale)); });
+// the level's scripts change as it starts is drawn then, as it would be without this. The copy is
+// listed a frame after it is built, since either may take a millisecond or more.
+void GameView01::DrawAheadFirstFrame(const Template& next) {
+  auto copy = std::make_shared<SceneCopy>(next.BuildAsleep());
+  drawingAhead_ =
+      After(0, [this, copy] { DrawAheadAsleep(copy->Root(), *m_LevelParent, Vec2(kLevelScale)); });
 }
 
 void GameView01::ShowHand(const SceneObject* rectTransform) { PointAt(rectTransform->Position()); }

@@ -52,7 +52,7 @@ class GameView01 : public Component {
   void BuyHint(int price);
   void ShowKeyCount();
   void OnHandleCompleteLevel();
-  void DrawAheadFirstFrame(const Template& next) const;
+  void DrawAheadFirstFrame(const Template& next);
 
   Ref<Node> m_LevelParent, m_UIObj, hand;
   Ref<Node> titleSlot;  // In the top bar, which keeps to the top of a tall screen.

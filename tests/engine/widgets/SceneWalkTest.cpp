@@ -156,7 +156,7 @@ TEST_F(SceneWalkTest, AScenePutAsideIsListedAheadAsItWillDrawOnceBuilt) {
   const Template scene = Template::Load("Levels/Hill");
   Node* parent = Make<Image>({300, 300}, {-40, 10})->node();
   const size_t nodesBefore = Scene::Roots().size();
-  scene.LookAsleep([&](Node& root) { DrawAheadAsleep(root, *parent, Vec2(0.9f)); });
+  DrawAheadAsleep(scene.BuildAsleep().Root(), *parent, Vec2(0.9f));
   EXPECT_EQ(Scene::Roots().size(), nodesBefore);
   const std::vector<DrawItem> ahead = engine->Draw().ahead;
   EXPECT_TRUE(engine->Draw().ahead.empty());
