@@ -35,7 +35,8 @@ Bitmap Render(const DrawList& frame) {
 
 void WarmUp(const DrawList& frame, SizeWatch* watch) {
   if (watch) watch->BeginList();
-  const std::vector<PixelMark> marks = MarksOf(frame, PixelSize(frame), watch);
+  std::vector<PixelMark> marks = MarksOf(frame, PixelSize(frame), watch);
+  if (watch) StandInWhileDrawn(marks);
   PrepareRasters(marks);
   for (const Artwork* art : ArtworksOf(marks)) RasterOf(*art);
   RasterizeAhead(MarksAhead(frame, PixelSize(frame)));

@@ -34,11 +34,17 @@ Node* Template::Instantiate(Node* parent) const {
   return BuildAndWake(TreeBuilder(root_), parent);
 }
 
-void Template::LookAsleep(const std::function<void(Node&)>& look) const {
+SceneCopy::SceneCopy(std::unique_ptr<TreeBuilder> builder) : builder_(std::move(builder)) {}
+SceneCopy::SceneCopy(SceneCopy&&) noexcept = default;
+SceneCopy::~SceneCopy() = default;
+
+Node& SceneCopy::Root() const { return builder_->Root(); }
+
+SceneCopy Template::BuildAsleep() const {
   if (!root_) throw SceneError("an empty template cannot be built");
-  TreeBuilder builder(root_);
-  builder.Build(nullptr);
-  look(builder.Root());
+  auto builder = std::make_unique<TreeBuilder>(root_);
+  builder->Build(nullptr);
+  return SceneCopy(std::move(builder));
 }
 
 Node* Template::InstantiateAsleep(Node* parent) const {

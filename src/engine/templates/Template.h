@@ -1,12 +1,26 @@
 #pragma once
 
-#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
 
 #include "engine/scene/Node.h"
 #include "engine/templates/SceneValue.h"
+
+class TreeBuilder;
+
+// A copy of a scene that never wakes, kept apart from the running scene. It is freed with this.
+class SceneCopy {
+ public:
+  explicit SceneCopy(std::unique_ptr<TreeBuilder> builder);
+  SceneCopy(SceneCopy&&) noexcept;
+  ~SceneCopy();
+
+  Node& Root() const;
+
+ private:
+  std::unique_ptr<TreeBuilder> builder_;
+};
 
 // A scene file, parsed and merged with its bases, from which copies are built. Cheap to copy.
 // docs/scenes.md describes the format.
@@ -24,9 +38,9 @@ class Template {
   // Builds a copy as the last child of `parent`, or as a root. All its fields are set before any of
   // it wakes; Start comes later, so the caller may still adjust it. Throws SceneError.
   Node* Instantiate(Node* parent = nullptr) const;
-  // Builds a copy that never wakes, as a root that is not active, lets `look` see it, and frees it.
-  // Nothing of it runs. Throws SceneError.
-  void LookAsleep(const std::function<void(Node&)>& look) const;
+  // Builds a copy that never wakes, as a root that is not active, only to be looked at, which may
+  // be a frame later. Nothing of it runs. Throws SceneError.
+  SceneCopy BuildAsleep() const;
   // The same, but with its root inactive and none of it awake until the caller activates it, so
   // that the cost of building can fall in another frame than the one that shows it.
   Node* InstantiateAsleep(Node* parent) const;

@@ -18,13 +18,23 @@ Color LipColor(const Color& face) {
   return Lerp(deep, face * kLipOfWhite, std::min({face.r, face.g, face.b}));
 }
 
+bool Unsized(const RectTransform& rect) {
+  return rect.sizeDelta == Vec2(0) && rect.anchorMin == rect.anchorMax;
+}
+
 }  // namespace
 
 void Image::Awake() { SizeIfUnsized(); }
 
 void Image::SizeIfUnsized() {
-  const RectTransform& rect = node()->rect;
-  if (rect.sizeDelta == Vec2(0) && rect.anchorMin == rect.anchorMax) SetNativeSize();
+  if (Unsized(node()->rect)) SetNativeSize();
+}
+
+// With its anchors together, the size is all in the delta.
+RectTransform Image::RectOnWaking() const {
+  RectTransform rect = node()->rect;
+  if (Unsized(rect) && sprite) rect.sizeDelta = sprite.NativeSize();
+  return rect;
 }
 
 void Image::SetNativeSize() {

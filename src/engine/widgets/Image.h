@@ -11,6 +11,8 @@ class Image : public Graphic {
   void SetNativeSize();
   // What it does on waking: a node that has no size takes the picture's own.
   void SizeIfUnsized();
+  // The node's rectangle as it will be once this has woken, which may not have happened yet.
+  RectTransform RectOnWaking() const;
 
   Sprite sprite;
   bool preserveAspect = true;  // False: the picture is stretched over the rectangle.

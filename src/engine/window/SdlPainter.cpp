@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <utility>
+
 #include "engine/draw/raster/Compose.h"
 #include "engine/draw/raster/SizeWatch.h"
 #include "engine/window/paint/ChangedAreas.h"
@@ -57,6 +59,8 @@ struct SdlPainter::State {
     }
     std::vector<PixelMark> marks = ::MarksOf(frame, pixels.Size(), &sizes);
     DropHiddenMarks(marks, pixels.Size());
+    // The stand-ins are painted over once the workers are done, whether the frame changes or not.
+    standingIn |= gpu ? gpu->StandInWhileDrawn(marks) : StandInWhileDrawn(marks);
     return marks;
   }
 
@@ -64,6 +68,7 @@ struct SdlPainter::State {
   std::optional<GpuPainter> gpu;
   SdlTexture composed;
   SizeWatch sizes;
+  bool standingIn = false;
   std::vector<PixelMark> shown;  // What was painted last, and where.
   Rect shownOver;
 };
@@ -99,4 +104,6 @@ std::vector<Rect> SdlPainter::Repaint(const DrawList& frame, const Rect& viewpor
   return areas;
 }
 
-bool SdlPainter::TakeRepaintRequest() { return state_->sizes.TakeAnyChanging(); }
+bool SdlPainter::TakeRepaintRequest() {
+  return state_->sizes.TakeAnyChanging() | std::exchange(state_->standingIn, false);
+}

@@ -104,7 +104,9 @@ void GameView01::CreateLevel(int id, const std::string& name) {
   ReadAheadPopupsOfWin();
   // After the first frame, which has enough to rasterise of its own.
   drawingAhead_ = After(0, [this, scene] {
-    if (currentLevel) DrawAheadPictures(*currentLevel->node(), SpritesHeld(scene));
+    if (!currentLevel) return;
+    DrawAheadPictures(*currentLevel->node(), SpritesHeld(scene));
+    DrawAheadHidden(*currentLevel->node());
   });
 }
 
@@ -178,11 +180,12 @@ void GameView01::ReadAheadNextLevel() {
 
 // Has the workers rasterise the pictures and texts of the next level's first frame at the sizes it
 // will draw them, from a copy of its scene that never wakes, so that Next only composes them. What
-// the level's scripts change as it starts is drawn then, as it would be without this.
+// the level's scripts change as it starts is drawn then, as it would be without this. The copy is
+// listed a frame after it is built, since either may take a millisecond or more.
 void GameView01::DrawAheadFirstFrame() {
-  std::exchange(nextLevel_, {}).LookAsleep([this](Node& level) {
-    DrawAheadAsleep(level, *m_LevelParent, Vec2(kLevelScale));
-  });
+  auto copy = std::make_shared<SceneCopy>(std::exchange(nextLevel_, {}).BuildAsleep());
+  drawingAhead_ =
+      After(0, [this, copy] { DrawAheadAsleep(copy->Root(), *m_LevelParent, Vec2(kLevelScale)); });
 }
 
 void GameView01::ShowHand(const SceneObject* rectTransform) { PointAt(rectTransform->Position()); }

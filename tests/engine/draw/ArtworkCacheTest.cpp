@@ -73,4 +73,33 @@ TEST_F(ArtworkCacheTest, WhatIsWantedBeforeTheWorkerIsDoneIsThereAtOnce) {
   EXPECT_EQ(converted, 10);
 }
 
+// A picture at rest that a worker has yet to draw is stood in for while another size of it is
+// cached, until the worker is done.
+TEST_F(ArtworkCacheTest, WhatAWorkerIsStillDrawingIsStoodInForByAnotherSize) {
+  const Picture& owl = *RedOverBlue().Data();
+  Get(Artwork::OfPicture(owl, Vec2(40)));
+  // Enough to keep every worker busy for a while.
+  std::vector<Artwork> busy;
+  for (int size = 1500; size < 1510; ++size) {
+    busy.push_back(Artwork::OfPicture(*SpriteOf("<circle r='9'/>").Data(), Vec2(size)));
+  }
+  std::vector<const Artwork*> asked;
+  for (const Artwork& art : busy) asked.push_back(&art);
+  Artwork atRest = Artwork::OfPicture(owl, Vec2(90));
+  asked.push_back(&atRest);
+  cache.Ahead(asked);
+
+  Artwork* marked[] = {&atRest};
+  ASSERT_TRUE(cache.StandInWhileDrawn(marked, convert));
+  EXPECT_TRUE(atRest.passing);
+  EXPECT_EQ(Get(atRest).width, 42);
+  for (int tries = 0; atRest.passing && tries < 500; ++tries) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    atRest.passing = false;
+    cache.StandInWhileDrawn(marked, convert);
+  }
+  EXPECT_FALSE(atRest.passing);
+  EXPECT_TRUE(Get(atRest).pixels == atRest.Rasterize().pixels);
+}
+
 }  // namespace

@@ -1,5 +1,8 @@
 #include <SDL.h>
 
+#include <chrono>
+#include <thread>
+
 #include "engine/base/Owned.h"
 #include "engine/window/SdlPainter.h"
 #include "tests/engine/draw/DrawTest.h"
@@ -116,12 +119,13 @@ TEST_P(SdlPainterTest, APictureBecomesSharpOnceItStopsGrowing) {
   EXPECT_FALSE(painter->TakeRepaintRequest());
   painter->Paint(frameAt(1.2f), kViewport);
   EXPECT_TRUE(painter->TakeRepaintRequest());
-  // For a few frames after it stops, another size may stand in while a worker draws its own; only
-  // what changed is repainted, and that must include it once it is sharp.
+  // After it stops, another size may stand in until a worker has drawn its own; only what changed
+  // is repainted, and that must include it once it is sharp.
   int settling = 0;
   do {
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
     painter->Repaint(frameAt(1.2f), kViewport);
-    ASSERT_LT(++settling, 10);
+    ASSERT_LT(++settling, 500);
   } while (painter->TakeRepaintRequest());
   EXPECT_LE(DifferenceFrom(frameAt(1.2f)), 1);
 }

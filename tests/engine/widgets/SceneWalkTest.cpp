@@ -1,3 +1,5 @@
+#include <fmt/core.h>
+
 #include "engine/scene/Scene.h"
 #include "engine/templates/Template.h"
 #include "engine/widgets/CanvasGroup.h"
@@ -154,7 +156,7 @@ TEST_F(SceneWalkTest, AScenePutAsideIsListedAheadAsItWillDrawOnceBuilt) {
   const Template scene = Template::Load("Levels/Hill");
   Node* parent = Make<Image>({300, 300}, {-40, 10})->node();
   const size_t nodesBefore = Scene::Roots().size();
-  scene.LookAsleep([&](Node& root) { DrawAheadAsleep(root, *parent, Vec2(0.9f)); });
+  DrawAheadAsleep(scene.BuildAsleep().Root(), *parent, Vec2(0.9f));
   EXPECT_EQ(Scene::Roots().size(), nodesBefore);
   const std::vector<DrawItem> ahead = engine->Draw().ahead;
   EXPECT_TRUE(engine->Draw().ahead.empty());
@@ -213,5 +215,46 @@ TEST_F(SceneWalkTest, ATreeOnACanvasOfItsOwnIsListedAheadWhereItWillWake) {
   std::vector<DrawItem> shown = Items();
   shown.erase(shown.begin(), shown.begin() + before.size());
   ASSERT_EQ(shown.size(), 1);
+  EXPECT_EQ(ahead, shown);
+}
+
+// What a scene holds switched off, faded out, disabled or clear is listed ahead a few graphics to a
+// list, as it draws once shown: a picture that takes its own size on waking has it, and what shows
+// already is left out.
+TEST_F(SceneWalkTest, WhatASceneHoldsHiddenIsListedAheadAsItDrawsOnceShown) {
+  WriteResource("Levels/Hill/sun.svg",
+                "<svg xmlns='http://www.w3.org/2000/svg' width='120' height='80'/>");
+  std::string yaml =
+      "children:\n"
+      "  - {name: sun, at: [50, 20], Image: sun}\n"
+      "  - {name: night, active: false, children: [{name: moon, at: [-30, 0], Image: sun},\n"
+      "     {name: cloud, active: false, size: 20, Image: {}}]}\n"
+      "  - {name: mist, size: 40, CanvasGroup: {alpha: 0}, Image: {}}\n"
+      "  - {name: off, size: 30, Image: {enabled: false}}\n"
+      "  - {name: glow, size: 30, Image: {color: '#FFFFFF00'}}\n";
+  for (int i = 0; i < 9; ++i) {
+    yaml += fmt::format("  - {{name: dot{}, at: [{}, -50], size: 5, active: false, Image: {{}}}}\n",
+                        i, 10 * i);
+  }
+  WriteResource("Levels/Hill/scene.yaml", yaml);
+  Node* parent = Make<Image>({300, 300}, {-40, 10})->node();
+  Node* scene = Template::Load("Levels/Hill").Instantiate(parent);
+  Step();
+
+  DrawAheadHidden(*scene);
+  std::vector<DrawItem> ahead = engine->Draw().ahead;
+  EXPECT_EQ(ahead.size(), 8);
+  for (const DrawItem& item : engine->Draw().ahead) ahead.push_back(item);
+  EXPECT_TRUE(engine->Draw().ahead.empty());
+
+  for (Node* node : scene->Children()) node->SetActive(true);
+  scene->Find("night/cloud")->SetActive(true);
+  scene->Find("mist")->Get<CanvasGroup>()->alpha = 1;
+  scene->Find("off")->Get<Image>()->SetEnabled(true);
+  scene->Find("glow")->Get<Image>()->color.a = 1;
+  Step();
+  std::vector<DrawItem> shown = Items();
+  shown.erase(shown.begin(), shown.begin() + 2);  // The parent's box and the sun.
+  ASSERT_EQ(shown.size(), 14);
   EXPECT_EQ(ahead, shown);
 }

@@ -43,6 +43,29 @@ class ArtworkCache {
     }
   }
 
+  // Marks as passing those of the artworks that a worker is still drawing while another size of
+  // each is cached: they are stood in for then, as a passing size is, rather than waited for, and
+  // the workers draw them next. A clock that runs ahead of the player's, as a measure's does, or
+  // busy workers, may leave a picture that has come to rest undrawn when its size stops passing.
+  // Takes in first what the workers have drawn. Whether any artwork is being stood in for.
+  template <class Convert>
+  bool StandInWhileDrawn(std::span<Artwork* const> arts, Convert&& convert) {
+    TakeInAhead(convert);
+    bool any = false;
+    for (Artwork* art : arts) {
+      const Artwork::Key key = art->CacheKey();
+      if (art->passing || !inbox_->Has(key)) continue;
+      art->passing = true;
+      if (StandInFor(*art, key)) {
+        RunState<RasterAhead>().Hurry(key, *inbox_);
+        any = true;
+      } else {
+        art->passing = false;
+      }
+    }
+    return any;
+  }
+
   // Makes at once, side by side, what Get would otherwise make one after another: a frame that
   // brings many new pictures, such as a level's first, then costs little more than its largest.
   // Takes in first what the worker has drawn meanwhile.

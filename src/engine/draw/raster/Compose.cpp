@@ -61,6 +61,11 @@ void PrepareRasters(std::span<const PixelMark> marks) {
   RunState<ArtworkCache<Raster>>().Prepare(ArtworksOf(marks), [](Raster raster) { return raster; });
 }
 
+bool StandInWhileDrawn(std::span<PixelMark> marks) {
+  return RunState<ArtworkCache<Raster>>().StandInWhileDrawn(EditableArtworksOf(marks),
+                                                            [](Raster raster) { return raster; });
+}
+
 void RasterizeAhead(std::span<const PixelMark> marks) {
   RunState<ArtworkCache<Raster>>().Ahead(ArtworksOf(marks));
 }

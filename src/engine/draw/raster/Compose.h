@@ -13,5 +13,8 @@ Raster Compose(std::span<const PixelMark> marks, const Rect& area);
 const Raster& RasterOf(const Artwork& art);
 // Puts what the marks draw from into that cache, many side by side.
 void PrepareRasters(std::span<const PixelMark> marks);
+// Has that cache stand in for what a worker is still drawing, as ArtworkCache::StandInWhileDrawn
+// says, before the marks are prepared. Whether it stands in for any.
+bool StandInWhileDrawn(std::span<PixelMark> marks);
 // Has a worker put what the marks draw from into that cache, by a later PrepareRasters.
 void RasterizeAhead(std::span<const PixelMark> marks);

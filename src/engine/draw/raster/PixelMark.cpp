@@ -63,6 +63,15 @@ std::optional<PixelMark> MarkOf(const DrawItem& item, const Affine& screenToPixe
   return mark;
 }
 
+template <class Art, class Mark>
+std::vector<Art*> ArtworksIn(std::span<Mark> marks) {
+  std::vector<Art*> arts;
+  for (Mark& mark : marks) {
+    if (Art* art = mark.Art()) arts.push_back(art);
+  }
+  return arts;
+}
+
 }  // namespace
 
 const Artwork* PixelMark::Art() const {
@@ -90,9 +99,9 @@ std::vector<PixelMark> MarksAhead(const DrawList& frame, Vec2 size) {
 }
 
 std::vector<const Artwork*> ArtworksOf(std::span<const PixelMark> marks) {
-  std::vector<const Artwork*> arts;
-  for (const PixelMark& mark : marks) {
-    if (const Artwork* art = mark.Art()) arts.push_back(art);
-  }
-  return arts;
+  return ArtworksIn<const Artwork>(marks);
+}
+
+std::vector<Artwork*> EditableArtworksOf(std::span<PixelMark> marks) {
+  return ArtworksIn<Artwork>(marks);
 }

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <span>
+#include <utility>
 #include <variant>
 
 #include "engine/draw/raster/Artwork.h"
@@ -30,6 +31,7 @@ struct PixelMark {
   Rect bounds;    // Whole pixels inside the clip, beyond which the mark leaves no trace.
 
   const Artwork* Art() const;
+  Artwork* Art() { return const_cast<Artwork*>(std::as_const(*this).Art()); }
   Polygon ClipOutline() const { return RoundedOutline(clip.rect, Vec2(clip.radius)); }
 };
 
@@ -42,3 +44,5 @@ std::vector<PixelMark> MarksAhead(const DrawList& frame, Vec2 size);
 
 // What the marks draw from, in their order.
 std::vector<const Artwork*> ArtworksOf(std::span<const PixelMark> marks);
+// The same, to be changed in place.
+std::vector<Artwork*> EditableArtworksOf(std::span<PixelMark> marks);

@@ -37,8 +37,11 @@ void RasterAhead::Ask(const Artwork& art, const std::shared_ptr<Inbox>& inbox) {
     const std::lock_guard lock(inbox->lock_);
     if (!inbox->asked_.insert(art.CacheKey()).second) return;
   }
-  // The pixels are found on this thread, as the heap's would be for a raster drawn here.
-  Job job{art, Raster(art.width, art.height), inbox};
+  // Pixels from the heap are found on this thread, to whose heap they return, as they would be for
+  // a raster drawn here. Those kept apart from it are found by the worker: clearing the megabytes
+  // of a backdrop took the frame that asked for it several milliseconds.
+  Job job{art, std::nullopt, inbox};
+  if (art.Bytes() < PixelPages::kLeastKeptApart) job.raster.emplace(art.width, art.height);
   const std::lock_guard lock(lock_);
   if (art.passing) {
     // Of a picture or text that is changing size, only the latest size is worth drawing: a worker
@@ -65,9 +68,7 @@ void RasterAhead::Ask(const Artwork& art, const std::shared_ptr<Inbox>& inbox) {
 std::optional<Raster> RasterAhead::Claim(const Artwork::Key& key, Inbox& inbox) {
   {
     const std::lock_guard lock(lock_);
-    const auto queued = std::ranges::find_if(queue_, [&](const Job& job) {
-      return job.inbox.lock().get() == &inbox && job.art.CacheKey() == key;
-    });
+    const auto queued = Queued(key, inbox);
     if (queued != queue_.end()) {
       queue_.erase(queued);
       inbox.Forget(key);
@@ -85,6 +86,19 @@ std::optional<Raster> RasterAhead::Claim(const Artwork::Key& key, Inbox& inbox) 
   inbox.done_.erase(done);
   inbox.asked_.erase(key);
   return raster;
+}
+
+void RasterAhead::Hurry(const Artwork::Key& key, const Inbox& inbox) {
+  const std::lock_guard lock(lock_);
+  const auto queued = Queued(key, inbox);
+  if (queued != queue_.end()) std::rotate(queue_.begin(), queued, queued + 1);
+}
+
+std::deque<RasterAhead::Job>::iterator RasterAhead::Queued(const Artwork::Key& key,
+                                                           const Inbox& inbox) {
+  return std::ranges::find_if(queue_, [&](const Job& job) {
+    return job.inbox.lock().get() == &inbox && job.art.CacheKey() == key;
+  });
 }
 
 void RasterAhead::Stop() {
@@ -120,7 +134,8 @@ void RasterAhead::Work(const std::stop_token& stop) {
     lock.unlock();
     bool drawn = true;
     try {
-      job.art.DrawOnto(job.raster);
+      if (!job.raster) job.raster.emplace(job.art.width, job.art.height);
+      job.art.DrawOnto(*job.raster);
     } catch (...) {
       drawn = false;  // The painter draws it itself then, and reports what went wrong.
     }
@@ -130,7 +145,7 @@ void RasterAhead::Work(const std::stop_token& stop) {
       } else {
         {
           const std::lock_guard done(inbox->lock_);
-          inbox->done_.emplace_back(std::move(job.art), std::move(job.raster));
+          inbox->done_.emplace_back(std::move(job.art), std::move(*job.raster));
         }
         inbox->delivered_.notify_all();
       }

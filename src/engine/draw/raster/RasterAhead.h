@@ -47,6 +47,8 @@ class RasterAhead {
   // For a painter that wants the artwork now: its raster, once the worker that is drawing it is
   // done, or else nothing, having taken it off the queue for the painter to draw it itself.
   std::optional<Raster> Claim(const Artwork::Key& key, Inbox& inbox);
+  // Has the workers draw the artwork next, if it is still queued: a painter is standing in for it.
+  void Hurry(const Artwork::Key& key, const Inbox& inbox);
   // Drops what is queued and waits for what is being drawn. The engine calls it before it ends the
   // run states that drawing uses; asking again starts the workers anew.
   void Stop();
@@ -58,11 +60,13 @@ class RasterAhead {
  private:
   struct Job {
     Artwork art;
-    Raster raster;
+    std::optional<Raster> raster;  // Found by the worker where there is none yet.
     std::weak_ptr<Inbox> inbox;
   };
 
   void Work(const std::stop_token& stop);
+  // Where the inbox's job for the artwork is queued, or the queue's end. Under the lock.
+  std::deque<Job>::iterator Queued(const Artwork::Key& key, const Inbox& inbox);
 
   std::mutex lock_;
   std::condition_variable_any wake_;

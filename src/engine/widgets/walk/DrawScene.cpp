@@ -1,5 +1,6 @@
 #include "engine/widgets/walk/DrawScene.h"
 
+#include <algorithm>
 #include <ranges>
 #include <utility>
 
@@ -49,18 +50,31 @@ struct AheadRequest {
   Vec2 scale;
 };
 
+// What a scene holds hidden, listed a few graphics to a frame, since texts are laid out as they
+// are listed.
+struct HiddenRequest {
+  Ref<Node> node;
+  size_t listed = 0;  // Of its hidden graphics, in the order of the walk.
+};
+constexpr size_t kHiddenGraphicsPerList = 8;
+
 // Items listed ahead as they were asked for: what a tree that has not woken will show, drawn while
 // it is still there, and pictures that scripts will show.
 struct AsleepItems {
   std::vector<DrawItem> items;
 };
 
-// However faint they are now.
-void DrawFully(std::vector<PlacedGraphic> graphics, Vec2 screenSize, std::vector<DrawItem>& items) {
+// However faint they are now; with `clearToo`, even those of a clear colour, which draw nothing.
+void DrawFully(std::vector<PlacedGraphic> graphics, Vec2 screenSize, std::vector<DrawItem>& items,
+               bool clearToo = false) {
   for (PlacedGraphic& placed : graphics) {
     placed.alpha = 1;
     ListPainter painter(items, screenSize, placed);
-    Debug::Guarded([&] { placed.graphic->Draw(painter, placed.rect); });
+    Graphic& graphic = *placed.graphic;
+    const float alpha = graphic.color.a;
+    if (clearToo && alpha <= 0) graphic.color.a = 1;
+    Debug::Guarded([&] { graphic.Draw(painter, placed.rect); });
+    graphic.color.a = alpha;
   }
 }
 
@@ -70,6 +84,14 @@ std::vector<DrawItem> DrawnAhead(Vec2 screenSize) {
   for (const auto& [node, scale] : std::exchange(RunState<std::vector<AheadRequest>>(), {})) {
     if (node) DrawFully(WalkAtScale(*node, scale), screenSize, items);
   }
+  std::erase_if(RunState<std::vector<HiddenRequest>>(), [&](HiddenRequest& request) {
+    if (!request.node) return true;
+    std::vector<PlacedGraphic> hidden = WalkHidden(*request.node);
+    const size_t from = std::min(request.listed, hidden.size());
+    request.listed = std::min(from + kHiddenGraphicsPerList, hidden.size());
+    DrawFully({hidden.begin() + from, hidden.begin() + request.listed}, screenSize, items, true);
+    return request.listed == hidden.size();
+  });
   return items;
 }
 
@@ -110,6 +132,8 @@ DrawList DrawScene() {
 void DrawAhead(Node& node, Vec2 scale) {
   RunState<std::vector<AheadRequest>>().push_back({&node, scale});
 }
+
+void DrawAheadHidden(Node& node) { RunState<std::vector<HiddenRequest>>().push_back({&node}); }
 
 void DrawAheadAsleep(Node& root, const Node& parent, Vec2 scale) {
   DrawAsleep(root, &parent, scale);

@@ -12,6 +12,11 @@ DrawList DrawScene();
 // grows into place then finds them ready when it comes to rest.
 void DrawAhead(Node& node, Vec2 scale);
 
+// Has the next lists carry ahead, a few at a time, what the graphics at and below `node` that do
+// not show would show once shown (see WalkHidden), at their sizes then: what a scene holds for its
+// scripts to show later is then rasterised before they show it.
+void DrawAheadHidden(Node& node);
+
 // The same for a tree that has not woken yet, as it will show once it wakes as a child of `parent`
 // with its root's scale at `scale`: what a scene will look like as it starts, while it is built
 // apart from the running one only to be looked at. The animators that play as it wakes are taken

@@ -5,6 +5,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/widgets/Canvas.h"
 #include "engine/widgets/CanvasGroup.h"
+#include "engine/widgets/Image.h"
 #include "engine/widgets/Mask.h"
 
 namespace {
@@ -31,17 +32,49 @@ void Apply(const Component& component, Surroundings& here) {
   }
 }
 
-// `rect` is the node's own, or one that it will have. In a tree that has not woken, what is enabled
-// counts, as it will be running once the tree wakes.
+// Which nodes and components a walk goes by.
+enum class Reach {
+  kRunning,  // The active nodes, and the components on them that are enabled.
+  kAsleep,   // The same in a tree that has not woken, as they will be running once it wakes.
+  kHidden,   // All nodes, as though those switched off were on; of the graphics, only those that
+             // do not show: disabled, clear, or under a node switched off or a group faded out.
+};
+
+bool Counts(const Component& component, Reach reach) {
+  switch (reach) {
+    case Reach::kRunning:
+      return component.IsActiveAndEnabled();
+    case Reach::kAsleep:
+      return component.Enabled();
+    case Reach::kHidden:
+      return component.Enabled() || dynamic_cast<const Graphic*>(&component);
+  }
+  return false;
+}
+
+// Whether a graphic at `here` that counts in a walk of hidden things is one.
+bool IsHidden(const Graphic& graphic, const Surroundings& here, bool underHidden) {
+  return underHidden || here.alpha <= 0 || !graphic.Enabled() || graphic.color.a <= 0;
+}
+
+// The node's rectangle as it would be once switched on: an image that has not woken yet takes the
+// size that it will give its node.
+RectTransform RectOnWaking(const Node& node) {
+  const Image* image = node.Get<Image>();
+  return image ? image->RectOnWaking() : node.rect;
+}
+
+// `rect` is the node's own, or one that it will have. `hidden`: whether it or a node above it is
+// switched off.
 void Visit(const Node& node, const RectTransform& rect, Surroundings here,
-           std::vector<PlacedGraphic>& placed, bool asleep = false) {
+           std::vector<PlacedGraphic>& placed, Reach reach = Reach::kRunning, bool hidden = false) {
   here.toScreen = here.toScreen * rect.ToParent(here.rect);
   here.rect = rect.RectIn(here.rect);
   if (here.toScreen.IsFlat()) return;
 
   const size_t first = placed.size();
   for (const auto& component : node.Components()) {
-    if (!(asleep ? component->Enabled() : component->IsActiveAndEnabled())) continue;
+    if (!Counts(*component, reach)) continue;
     if (auto* graphic = dynamic_cast<Graphic*>(component.get())) {
       placed.push_back({{}, graphic});
     } else {
@@ -50,9 +83,19 @@ void Visit(const Node& node, const RectTransform& rect, Surroundings here,
   }
   // Only now, since a group or a mask also holds for the graphics that come before it on its node.
   for (size_t i = first; i < placed.size(); ++i) placed[i] = {here, placed[i].graphic};
+  if (reach == Reach::kHidden) {
+    const auto shows = [&](const PlacedGraphic& at) {
+      return !IsHidden(*at.graphic, here, hidden);
+    };
+    placed.erase(std::remove_if(placed.begin() + first, placed.end(), shows), placed.end());
+  }
 
   for (const Node* child : node.Children()) {
-    if (child->ActiveSelf()) Visit(*child, child->rect, here, placed, asleep);
+    if (reach == Reach::kHidden) {
+      Visit(*child, RectOnWaking(*child), here, placed, reach, hidden || !child->ActiveSelf());
+    } else if (child->ActiveSelf()) {
+      Visit(*child, child->rect, here, placed, reach);
+    }
   }
 }
 
@@ -105,7 +148,15 @@ std::vector<PlacedGraphic> WalkAsleep(const Node& root, const Node* parent, Vec2
   if (!canvas || (parent && !parent->ActiveInHierarchy())) return placed;
   RectTransform rect = root.rect;
   rect.scale = scale;
-  Visit(root, rect, Outside(parent, *canvas), placed, true);
+  Visit(root, rect, Outside(parent, *canvas), placed, Reach::kAsleep);
+  return placed;
+}
+
+std::vector<PlacedGraphic> WalkHidden(const Node& node) {
+  std::vector<PlacedGraphic> placed;
+  Canvas* canvas = node.GetInParent<Canvas>();
+  if (!canvas || !node.ActiveInHierarchy()) return placed;
+  Visit(node, node.rect, Outside(node.Parent(), *canvas), placed, Reach::kHidden);
   return placed;
 }
 

@@ -33,5 +33,10 @@ std::vector<PlacedGraphic> WalkAtScale(const Node& node, Vec2 scale);
 // inactive are left out.
 std::vector<PlacedGraphic> WalkAsleep(const Node& root, const Node* parent, Vec2 scale);
 
+// The graphics at and below an active node that do not show now, being disabled or clear, or under
+// a node switched off or a group faded out, as they would be if they were shown, in no particular
+// order: what a scene holds for its scripts to show later.
+std::vector<PlacedGraphic> WalkHidden(const Node& node);
+
 // Its place in that list: higher is on top. -1 when it is not drawn.
 int DrawDepth(const Graphic* graphic);

@@ -22,6 +22,11 @@ class GpuPainter {
   // Fills `area`, in output pixels, with the renderer's draw colour, as SDL_RenderFillRect would
   // with no blending, though through the same pipeline as the marks.
   void Fill(const Rect& area);
+  // Stands in for what a worker is still drawing, as ArtworkCache::StandInWhileDrawn says.
+  bool StandInWhileDrawn(std::span<PixelMark> marks) {
+    return textures_.StandInWhileDrawn(EditableArtworksOf(marks),
+                                       [&](const Raster& raster) { return Upload(raster); });
+  }
   // Has a worker rasterise what the marks draw from, for a later Paint to take in.
   void Ahead(std::span<const PixelMark> marks) { textures_.Ahead(ArtworksOf(marks)); }
 
