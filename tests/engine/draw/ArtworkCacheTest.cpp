@@ -21,6 +21,17 @@ class ArtworkCacheTest : public EngineTest {
     EXPECT_EQ(converted, count);
   }
 
+  // Asks, as each frame would, until the art is no longer stood in for, for a while at most.
+  void StandInUntilDrawn(Artwork& art) {
+    Artwork* marked[] = {&art};
+    for (int tries = 0; art.passing && tries < 500; ++tries) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+      art.passing = false;
+      cache.StandInWhileDrawn(marked, convert);
+    }
+    EXPECT_FALSE(art.passing);
+  }
+
   static Artwork Passing(Artwork art) {
     art.passing = true;
     return art;
@@ -93,13 +104,27 @@ TEST_F(ArtworkCacheTest, WhatAWorkerIsStillDrawingIsStoodInForByAnotherSize) {
   ASSERT_TRUE(cache.StandInWhileDrawn(marked, convert));
   EXPECT_TRUE(atRest.passing);
   EXPECT_EQ(Get(atRest).width, 42);
-  for (int tries = 0; atRest.passing && tries < 500; ++tries) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    atRest.passing = false;
-    cache.StandInWhileDrawn(marked, convert);
-  }
-  EXPECT_FALSE(atRest.passing);
+  StandInUntilDrawn(atRest);
   EXPECT_TRUE(Get(atRest).pixels == atRest.Rasterize().pixels);
+}
+
+// A picture first wanted at a size smaller than one cached, as a box that grows into place shows it
+// at first, is stood in for by that one until a worker has drawn it. One wanted larger than any
+// cached size is drawn at once, since stretching would blur it.
+TEST_F(ArtworkCacheTest, OnlyALargerCachedSizeStandsInForOneNotYetDrawn) {
+  const Picture& owl = *RedOverBlue().Data();
+  Get(Artwork::OfPicture(owl, Vec2(90)));
+  Artwork larger = Artwork::OfPicture(owl, Vec2(200));
+  Artwork* wantedLarger[] = {&larger};
+  EXPECT_FALSE(cache.StandInWhileDrawn(wantedLarger, convert));
+  EXPECT_FALSE(larger.passing);
+
+  Artwork smaller = Artwork::OfPicture(owl, Vec2(30));
+  Artwork* wantedSmaller[] = {&smaller};
+  ASSERT_TRUE(cache.StandInWhileDrawn(wantedSmaller, convert));
+  EXPECT_EQ(Get(smaller).width, 92);
+  StandInUntilDrawn(smaller);
+  EXPECT_TRUE(Get(smaller).pixels == smaller.Rasterize().pixels);
 }
 
 }  // namespace

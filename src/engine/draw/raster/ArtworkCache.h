@@ -44,9 +44,11 @@ class ArtworkCache {
   }
 
   // Marks as passing those of the artworks that a worker is still drawing while another size of
-  // each is cached: they are stood in for then, as a passing size is, rather than waited for, and
-  // the workers draw them next. A clock that runs ahead of the player's, as a measure's does, or
-  // busy workers, may leave a picture that has come to rest undrawn when its size stops passing.
+  // each is cached, and those not cached at all while a larger size of each is: they are stood in
+  // for then, as a passing size is, rather than waited for or drawn in the frame, and the workers
+  // draw them next. A clock that runs ahead of the player's, as a measure's does, or busy workers,
+  // may leave a picture that has come to rest undrawn when its size stops passing; and a box that
+  // grows into place first shows its pictures a few times smaller than they were drawn ahead.
   // Takes in first what the workers have drawn. Whether any artwork is being stood in for.
   template <class Convert>
   bool StandInWhileDrawn(std::span<Artwork* const> arts, Convert&& convert) {
@@ -54,9 +56,12 @@ class ArtworkCache {
     bool any = false;
     for (Artwork* art : arts) {
       const Artwork::Key key = art->CacheKey();
-      if (art->passing || !inbox_->Has(key)) continue;
+      if (art->passing || entries_.Contains(key)) continue;
+      const bool drawing = inbox_->Has(key);
       art->passing = true;
-      if (StandInFor(*art, key)) {
+      const Artwork::Key* standIn = StandInFor(*art, key);
+      if (standIn && (drawing || Area(*standIn) >= float(art->width) * art->height)) {
+        if (!drawing) RunState<RasterAhead>().Ask(*art, inbox_);
         RunState<RasterAhead>().Hurry(key, *inbox_);
         any = true;
       } else {
@@ -141,12 +146,13 @@ class ArtworkCache {
     for (auto size = first; size != last; ++size) {
       const Artwork::Key& other = size->second;
       if (!entries_.Contains(other)) continue;
-      const float ratio = std::abs(std::log(float(std::get<2>(other)) * std::get<3>(other) /
-                                            (float(art.width) * art.height)));
+      const float ratio = std::abs(std::log(Area(other) / (float(art.width) * art.height)));
       if (!nearest || ratio < nearestRatio) nearest = &other, nearestRatio = ratio;
     }
     return nearest;
   }
+
+  static float Area(const Artwork::Key& key) { return float(std::get<2>(key)) * std::get<3>(key); }
 
   // The index of sizes learns of what the cache forgot only here, once it has grown to twice what
   // the cache holds.
