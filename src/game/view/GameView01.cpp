@@ -36,10 +36,14 @@ std::string TemplateNameOf(int id) {
   return row->NAME_LEVEL;
 }
 
+std::string LevelPathAfter(int id) {
+  return "Levels/" + TemplateNameOf(id < LevelCount() ? id + 1 : 1);
+}
+
 // Parses the scene of the level that Next will start and the pictures that it shows, while the
 // player reads the popup, so that Next then costs only building the scene and drawing them.
 Template ReadAheadLevelAfter(int id) {
-  const Template next = Template::Load("Levels/" + TemplateNameOf(id < LevelCount() ? id + 1 : 1));
+  const Template next = Template::Load(LevelPathAfter(id));
   std::vector<const Picture*> pictures;
   for (const Sprite& sprite : SpritesShown(next)) pictures.push_back(sprite.Data());
   Picture::ParseAhead(std::move(pictures));
@@ -169,13 +173,19 @@ void GameView01::OnHandleCompleteLevel() {
   // each takes a millisecond or more.
   drawingAhead_ = After(0, [this] {
     if (nextLevel_) return DrawAheadFirstFrame();
-    ReadAheadNextLevel();
-    drawingAhead_ = After(0, [this] { DrawAheadFirstFrame(); });
+    ReadAheadNextLevel([this] { drawingAhead_ = After(0, [this] { DrawAheadFirstFrame(); }); });
   });
 }
 
-void GameView01::ReadAheadNextLevel() {
-  nextLevel_ = ReadAheadLevelAfter(DataManager::CurrentLevel());
+// A level is the scene of its folder, which is most of it, and a small scene that builds on that
+// and names its script: each is read in a frame of its own, since it may take a millisecond.
+void GameView01::ReadAheadNextLevel(std::function<void()> then) {
+  const int after = DataManager::CurrentLevel();
+  Template::Load(LevelPathAfter(after) + "/scene");
+  readingAhead_ = After(0, [this, after, then = std::move(then)] {
+    nextLevel_ = ReadAheadLevelAfter(after);
+    if (then) then();
+  });
 }
 
 // Has the workers rasterise the pictures and texts of the next level's first frame at the sizes it

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/templates/Template.h"
 #include "game/level/BaseLevel.h"
 #include "game/rewards/lucky/RewardLuckyGame.h"
@@ -34,9 +36,9 @@ class GameView01 : public Component {
   void SuggestHint();
   void DisableHand();
 
-  // In a quiet frame before the win: reads the scene of the level that Next will start and has its
-  // pictures parsed, so that no frame of the win does.
-  void ReadAheadNextLevel();
+  // In quiet frames before the win: reads the scene of the level that Next will start and has its
+  // pictures parsed, so that no frame of the win does. Then calls `then`, if any.
+  void ReadAheadNextLevel(std::function<void()> then = {});
 
   void CheckShowRate(int levelPass);
   void Rate();
@@ -65,6 +67,7 @@ class GameView01 : public Component {
   Subscription _disposeHand;
   Subscription pendingLevel_;
   Subscription drawingAhead_;  // Of the pictures that a level shows later, or of the next level.
+  Subscription readingAhead_;  // Of the next level, the frame after its folder's scene.
   Template nextLevel_;         // Read ahead of the win, until its first frame is drawn ahead.
 
   SCENE_FIELDS(m_LevelParent, m_UIObj, m_HitText, hand, BoundTop, BoundBottom, BoundLeft,
