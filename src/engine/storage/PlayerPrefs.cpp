@@ -37,11 +37,12 @@ struct Store {
     isChanged = isSaveDue = false;
   }
 
-  // After a failure the store stays changed, so that the next save tries again.
+  // After a failure the next save tries again.
   void Commit() {
     isSaveDue = false;
-    if (!isChanged) return;
-    isChanged = !file.Write(values.dump(0, ' ', false, Json::error_handler_t::replace) + '\n');
+    if (!isChanged && !file.HasFailed()) return;
+    file.Write(values.dump(0, ' ', false, Json::error_handler_t::replace) + '\n');
+    isChanged = false;
   }
 
   SafeFile file{Application::PersistentDataPath() + "/preferences"};

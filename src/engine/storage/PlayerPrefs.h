@@ -17,7 +17,8 @@ bool HasKey(const std::string& key);
 void DeleteKey(const std::string& key);
 void DeleteAll();
 
-// At the end of this frame, commits everything written until then in one atomic, durable step.
+// At the end of this frame, commits everything written until then in one atomic, durable step,
+// which a thread carries out moments later (see SafeFile).
 void Save();
 // Commits now and returns when it is on the disk.
 void Flush();

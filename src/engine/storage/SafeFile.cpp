@@ -48,7 +48,7 @@ std::optional<std::string> SafeFile::Read(const Check& isUsable) {
   auto contents = ReadSealed(path_, isUsable);
   auto backup = ReadSealed(backupPath_, isUsable);
   if (contents) {
-    if (backup != contents) BackUpLater(Seal(*contents));
+    if (backup != contents) Hand(&SafeFile::unbackedUp_, Seal(*contents));
     return contents;
   }
   if (backup) {
@@ -60,42 +60,55 @@ std::optional<std::string> SafeFile::Read(const Check& isUsable) {
   return backup;
 }
 
-bool SafeFile::Write(const std::string& contents) {
-  std::string sealed = Seal(contents);
-  try {
-    Files::ReplaceQuickly(path_, sealed);
-  } catch (const std::system_error& error) {
-    Report(error);
-    return false;
-  }
-  BackUpLater(std::move(sealed));
-  return true;
+void SafeFile::Write(const std::string& contents) { Hand(&SafeFile::unwritten_, Seal(contents)); }
+
+bool SafeFile::HasFailed() {
+  const std::lock_guard lock(mutex_);
+  return hasFailed_;
 }
 
 void SafeFile::WaitForDisk() {
   std::unique_lock lock(mutex_);
-  changed_.wait(lock, [this] { return !waiting_ && !isBackingUp_; });
+  changed_.wait(lock, [this] { return !unwritten_ && !unbackedUp_ && !isBusy_; });
 }
 
-void SafeFile::BackUpLater(std::string sealed) {
+void SafeFile::Hand(std::optional<std::string> SafeFile::*slot, std::string sealed) {
   const std::lock_guard lock(mutex_);
-  waiting_ = std::move(sealed);
+  this->*slot = std::move(sealed);
   if (!thread_.joinable()) {
-    thread_ = std::jthread([this](std::stop_token stop) { KeepBackingUp(stop); });
+    thread_ = std::jthread([this](std::stop_token stop) { KeepWriting(stop); });
   }
   changed_.notify_all();
 }
 
-void SafeFile::KeepBackingUp(std::stop_token stop) {
+void SafeFile::KeepWriting(std::stop_token stop) {
   std::unique_lock lock(mutex_);
-  while (changed_.wait(lock, stop, [this] { return waiting_.has_value(); })) {
-    const std::string sealed = *std::exchange(waiting_, std::nullopt);
-    isBackingUp_ = true;
-    lock.unlock();
-    BackUp(sealed);
-    lock.lock();
-    isBackingUp_ = false;
-    changed_.notify_all();
+  while (changed_.wait(lock, stop, [this] { return unwritten_ || unbackedUp_; })) DoNext(lock);
+}
+
+// Newer contents go into the file before the last are backed up, so that a kill loses as little
+// as it can; the backup then takes the newer ones.
+void SafeFile::DoNext(std::unique_lock<std::mutex>& lock) {
+  isBusy_ = true;
+  const bool isWrite = unwritten_.has_value();
+  std::string sealed = *std::exchange(isWrite ? unwritten_ : unbackedUp_, std::nullopt);
+  lock.unlock();
+  const bool isWritten = isWrite && Replace(sealed);
+  if (!isWrite) BackUp(sealed);
+  lock.lock();
+  if (isWrite) hasFailed_ = !isWritten;
+  if (isWritten) unbackedUp_ = std::move(sealed);
+  isBusy_ = false;
+  changed_.notify_all();
+}
+
+bool SafeFile::Replace(const std::string& sealed) {
+  try {
+    Files::ReplaceQuickly(path_, sealed);
+    return true;
+  } catch (const std::system_error& error) {
+    Report(error);
+    return false;
   }
 }
 

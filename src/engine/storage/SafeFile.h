@@ -10,9 +10,11 @@
 
 // A file that outlives crashes, power cuts and damage, and is saved without waiting for the disk.
 //
-// Write replaces the file at once, so the new contents survive the death of the program. A thread
-// then flushes it to the disk, and only after that renews the backup beside it, so one of the two
-// is always whole. A checksum in the first line tells which. One thread uses a SafeFile.
+// Write hands the contents to a thread of the file's own, which replaces the file with them at
+// once, then flushes it to the disk, and only after that renews the backup beside it, so one of
+// the two is always whole. A checksum in the first line tells which. Replacing a file costs a
+// frame up to a few milliseconds on a busy disk, which is why the caller does not wait for it:
+// the program may die in that moment and leave the contents before. One thread uses a SafeFile.
 class SafeFile {
  public:
   explicit SafeFile(std::string path);
@@ -24,14 +26,18 @@ class SafeFile {
   // The last good contents, if there are any. Damage is logged and mended from the good copy;
   // with no good copy left the loss is reported (Files::ReportLoss).
   std::optional<std::string> Read(const Check& isUsable = nullptr);
-  // False when nothing could be written. The first failure is logged.
-  bool Write(const std::string& contents);
+  void Write(const std::string& contents);
+  // Whether the newest contents written so far could not be. The first failure is logged.
+  bool HasFailed();
   // Returns when all that was written is on the disk.
   void WaitForDisk();
 
  private:
-  void BackUpLater(std::string sealed);
-  void KeepBackingUp(std::stop_token stop);
+  void Hand(std::optional<std::string> SafeFile::*slot, std::string sealed);
+  void KeepWriting(std::stop_token stop);
+  // Does the next of the waiting jobs, with the lock held only around taking it.
+  void DoNext(std::unique_lock<std::mutex>& lock);
+  bool Replace(const std::string& sealed);
   void BackUp(const std::string& sealed);
   void Report(const std::system_error& error);
 
@@ -41,7 +47,9 @@ class SafeFile {
 
   std::mutex mutex_;
   std::condition_variable_any changed_;
-  std::optional<std::string> waiting_;  // Only the newest contents are worth backing up.
-  bool isBackingUp_ = false;
+  // Only the newest contents are worth writing, and then worth backing up.
+  std::optional<std::string> unwritten_, unbackedUp_;
+  bool isBusy_ = false;
+  bool hasFailed_ = false;
   std::jthread thread_;
 };

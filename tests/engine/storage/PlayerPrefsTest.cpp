@@ -41,8 +41,9 @@ class PlayerPrefsTest : public EngineTest {
     Flush();
   }
 
-  // For a child process: saves the next number under two keys in every frame, and publishes it.
-  [[noreturn]] void SaveUntilKilled(std::atomic<int>& saved) {
+  // For a child process: saves the next number under two keys in every frame, and publishes it,
+  // and every few frames waits for the disk and publishes that too.
+  [[noreturn]] void SaveUntilKilled(std::atomic<int>& saved, std::atomic<int>& flushed) {
     Restart();
     for (int number = GetInt("first") + 1;; ++number) {
       SetInt("first", number);
@@ -51,6 +52,7 @@ class PlayerPrefsTest : public EngineTest {
       SetInt("last", number);
       Step();
       saved = number;
+      if (number % 8 == 0) Flush(), flushed = number;
     }
   }
 };
@@ -175,12 +177,15 @@ TEST_F(PlayerPrefsTest, AChangedDigitIsNoticed) {
 
 TEST_F(PlayerPrefsTest, AFullDiskIsReportedOnceAndSavingResumesLater) {
   const WarningCount warnings("Cannot save");
+  const std::string beside = Path() + ".new";
   for (int level = 1; level <= 3; ++level) {
-    std::filesystem::create_symlink("/dev/full", Path() + ".new");
+    std::filesystem::create_symlink("/dev/full", beside);
     SetInt("level", level);
     Save();
     Step();
     EXPECT_EQ(GetInt("level"), level);
+    // The file's thread removes what it failed to write to.
+    while (std::filesystem::is_symlink(beside)) std::this_thread::yield();
   }
   EXPECT_EQ(warnings, 1);
   EXPECT_EQ(OnDisk(), "");
@@ -237,27 +242,31 @@ TEST_F(PlayerPrefsTest, APowerCutAnywhereInASaveLeavesOneOfTheLastTwoStates) {
 }
 
 TEST_F(PlayerPrefsTest, AKillAtAnyMomentLeavesOneWholeRecentState) {
-  void* page = mmap(nullptr, 1, PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+  void* page = mmap(nullptr, 2 * sizeof(std::atomic<int>), PROT_READ | PROT_WRITE,
+                    MAP_SHARED | MAP_ANONYMOUS, -1, 0);
   auto& saved = *new (page) std::atomic<int>(0);
+  auto& flushed = *new (&saved + 1) std::atomic<int>(0);
   std::mt19937 random(1);
   for (int round = 0; round < 200; ++round) {
     Quit();
     const int before = saved;
     const pid_t child = fork();
     ASSERT_GE(child, 0);
-    if (child == 0) SaveUntilKilled(saved);
+    if (child == 0) SaveUntilKilled(saved, flushed);
     while (saved == before) ASSERT_EQ(waitpid(child, nullptr, WNOHANG), 0);
     std::this_thread::sleep_for(std::chrono::microseconds(random() % 5000));
     kill(child, SIGKILL);
     waitpid(child, nullptr, 0);
 
     Restart();
+    // Whole, never ahead of the frame that was under way, and never behind what was on the disk.
     ASSERT_EQ(GetInt("first"), GetInt("last"));
-    ASSERT_THAT(GetInt("first") - saved, testing::AnyOf(0, 1));
-    saved = GetInt("first");
+    ASSERT_LE(GetInt("first"), saved + 1);
+    ASSERT_GE(GetInt("first"), flushed);
+    saved = flushed = GetInt("first");
   }
   EXPECT_FALSE(Logged("damaged"));
-  munmap(page, 1);
+  munmap(page, 2 * sizeof(std::atomic<int>));
 }
 
 }  // namespace
