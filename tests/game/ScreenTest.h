@@ -20,12 +20,12 @@ class ScreenTest : public testing::Test {
   std::string Open() const { return game.State("open"); }
   void WatchVideo() { Play("tap Video\n wait 7"); }
   void AbandonVideo() { Play("tap Video\n wait 1\n tap CloseAd\n wait 7"); }
-  // Whether the picture stays the same for five seconds.
+  // Whether the picture stays the same for five seconds. What is drawn ahead does not show.
   bool IsAtRest() {
-    const DrawList first = game.engine().Draw();
+    const std::vector<DrawItem> first = game.engine().Draw().items;
     for (int frame = 0; frame < 300; ++frame) {
       game.StepFrame();
-      if (game.engine().Draw() != first) return false;
+      if (game.engine().Draw().items != first) return false;
     }
     return true;
   }

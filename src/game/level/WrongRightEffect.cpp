@@ -3,6 +3,7 @@
 #include "engine/scene/FirstInstance.h"
 #include "engine/scene/Scene.h"
 #include "engine/widgets/Text.h"
+#include "engine/widgets/walk/DrawScene.h"
 #include "game/level/ClearOfLabels.h"
 #include "game/level/Pointer.h"
 #include "game/view/GameViewMgr.h"
@@ -50,4 +51,9 @@ void WrongRightEffect::Right() {
   const std::vector<Rect> labels = Labels();
   rightEffect->EmitAt(
       ClearOfLabels(placed || card.Contains(point) ? point : Vec2(0), half, labels, card));
+}
+
+void WrongRightEffect::DrawAhead() {
+  for (const ParticleSystem* marks : {&*rightEffect, &*wrongEffect})
+    DrawAheadPictures(*marks->node(), marks->sprites, marks->size.y);
 }

@@ -22,6 +22,10 @@ class WrongRightEffect : public Component {
 
   int WrongCount() const { return wrongCount_; }
 
+  // Has the next list carry the marks ahead at their full size, so that the first of them finds a
+  // size to stand in for its own as it springs up, rather than being drawn in that frame.
+  void DrawAhead();
+
  private:
   Ref<ParticleSystem> wrongEffect, rightEffect;
   int wrongCount_ = 0;

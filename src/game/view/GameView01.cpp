@@ -11,6 +11,7 @@
 #include "game/data/StringHelper.h"
 #include "game/hints/MoreHintPanel.h"
 #include "game/hints/SkipBox.h"
+#include "game/level/WrongRightEffect.h"
 #include "game/rating/ViewFactory.h"
 #include "game/rewards/LevelRewards.h"
 #include "game/rewards/completion/CongratulationPanel.h"
@@ -111,6 +112,7 @@ void GameView01::CreateLevel(int id, const std::string& name) {
     if (!currentLevel) return;
     DrawAheadPictures(*currentLevel->node(), SpritesHeld(scene));
     DrawAheadHidden(*currentLevel->node());
+    WrongRightEffect::Instance()->DrawAhead();
   });
 }
 

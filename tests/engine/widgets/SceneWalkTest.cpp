@@ -258,3 +258,36 @@ TEST_F(SceneWalkTest, WhatASceneHoldsHiddenIsListedAheadAsItDrawsOnceShown) {
   ASSERT_EQ(shown.size(), 14);
   EXPECT_EQ(ahead, shown);
 }
+
+// A picture that a script will swap in is listed ahead a little larger than the largest image of
+// its shape shows its own, so that the frame which swaps it in wants a size no larger; one of a
+// shape that no image shows is listed at its own size.
+TEST_F(SceneWalkTest, APictureHeldForLaterIsListedAsTheLargestImageOfItsShapeWouldShowIt) {
+  const auto square = [](int side) {
+    return fmt::format("<svg xmlns='http://www.w3.org/2000/svg' width='{0}' height='{0}'/>", side);
+  };
+  WriteResource("Levels/Hill/awake.svg", square(100));
+  WriteResource("Levels/Hill/asleep.svg", square(90));
+  WriteResource("Levels/Hill/banner.svg",
+                "<svg xmlns='http://www.w3.org/2000/svg' width='200' height='50'/>");
+  Node* level = Make<Image>({600, 600})->node();
+  Image* small = Make<Image>({50, 50}, {-100, 0}, level->Get<Image>());
+  Image* cat = Make<Image>({240, 240}, {100, 40}, level->Get<Image>());
+  for (Image* image : {small, cat}) image->sprite = Sprite::Load("Levels/Hill/awake");
+  const Sprite asleep = Sprite::Load("Levels/Hill/asleep");
+  const Sprite banner = Sprite::Load("Levels/Hill/banner");
+
+  DrawAheadPictures(*level, {asleep, banner});
+  const std::vector<DrawItem> ahead = engine->Draw().ahead;
+  ASSERT_EQ(ahead.size(), 2);
+  cat->sprite = asleep;
+  const DrawItem shown = Items().back();
+  const auto width = [](const DrawItem& item) {
+    return item.toScreen.Bounds(std::get<PictureShape>(item.shape).rect).Size().x;
+  };
+  EXPECT_THAT(ahead[0].toScreen.origin, IsAbout(shown.toScreen.origin.x, shown.toScreen.origin.y));
+  EXPECT_THAT(Vec2(width(ahead[0]), 0), IsAbout(1.05f * width(shown), 0));
+  const DrawItem box = Items().front();
+  const float levelWidth = box.toScreen.Bounds(std::get<BoxShape>(box.shape).rect).Size().x;
+  EXPECT_THAT(Vec2(width(ahead[1]), 0), IsAbout(levelWidth * 200 / 600, 0));
+}

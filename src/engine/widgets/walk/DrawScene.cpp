@@ -1,6 +1,7 @@
 #include "engine/widgets/walk/DrawScene.h"
 
 #include <algorithm>
+#include <cmath>
 #include <ranges>
 #include <utility>
 
@@ -110,6 +111,30 @@ void DrawAsleep(Node& root, const Node* parent, Vec2 scale) {
   DrawFully(WalkAsleep(root, parent, scale), Application::ScreenSize(), items);
 }
 
+// How much larger than the image it may replace a held picture is drawn ahead: enough that the
+// frame which shows it wants a size no larger, whatever the rounding to pixels.
+constexpr float kAheadMargin = 1.05f;
+
+// The largest, on the screen, of the images that show a picture of about the same shape as
+// `shape`: a picture that a script swaps in mostly takes the place of one like it.
+const Image* LargestOfShape(const std::vector<Image*>& images, Vec2 shape) {
+  if (shape.x <= 0 || shape.y <= 0) return nullptr;
+  const auto aspect = [](Vec2 size) { return std::log(size.x / size.y); };
+  const Image* largest = nullptr;
+  float largestArea = 0;
+  for (const Image* image : images) {
+    const Vec2 native = image->sprite ? image->sprite.NativeSize() : Vec2(0);
+    if (native.x <= 0 || native.y <= 0 || std::abs(aspect(native) - aspect(shape)) > 0.05f)
+      continue;
+    const Vec2 size = LocalToScreen(image->node()).Bounds(image->node()->OwnRect()).Size();
+    if (size.x * size.y > largestArea) largest = image, largestArea = size.x * size.y;
+  }
+  return largest;
+}
+
+// The largest size of that shape within `box`.
+Vec2 Fitted(Vec2 shape, Vec2 box) { return shape * std::min(box.x / shape.x, box.y / shape.y); }
+
 }  // namespace
 
 DrawList DrawScene() {
@@ -146,11 +171,26 @@ void DrawAheadAsleepRoot(Node& root) {
   DrawAsleep(root, nullptr, root.rect.scale);
 }
 
-void DrawAheadPictures(const Node& node, const std::vector<Sprite>& sprites) {
+void DrawAheadPictures(Node& node, const std::vector<Sprite>& sprites) {
+  if (!node.ActiveInHierarchy() || !node.GetInParent<Canvas>()) return;
+  const std::vector<Image*> images = node.GetAllInChildren<Image>(true);
+  for (const Sprite& sprite : sprites) {
+    const Image* image = LargestOfShape(images, sprite.NativeSize());
+    const Node& on = image ? *image->node() : node;
+    const Vec2 size =
+        image ? Fitted(sprite.NativeSize(), on.Size()) * kAheadMargin : sprite.NativeSize();
+    const Surroundings at{.toScreen = LocalToScreen(&on)};
+    ListPainter(RunState<AsleepItems>().items, Application::ScreenSize(), at)
+        .Add({.shape = PictureShape{sprite, Rect::Around(on.OwnRect().Centre(), size)}});
+  }
+}
+
+void DrawAheadPictures(const Node& node, const std::vector<Sprite>& sprites, float width) {
   if (!node.ActiveInHierarchy() || !node.GetInParent<Canvas>()) return;
   const Surroundings at{.toScreen = LocalToScreen(&node)};
   ListPainter painter(RunState<AsleepItems>().items, Application::ScreenSize(), at);
   for (const Sprite& sprite : sprites) {
-    painter.Add({.shape = PictureShape{sprite, Rect::Around(Vec2(0), sprite.NativeSize())}});
+    const Vec2 shape = sprite.NativeSize();
+    painter.Add({.shape = PictureShape{sprite, Rect::Around(Vec2(0), shape * (width / shape.x))}});
   }
 }
