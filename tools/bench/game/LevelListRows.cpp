@@ -16,7 +16,7 @@
 namespace {
 
 constexpr int kMostFramesToOpen = 10;
-constexpr int kRunsPerRun = 5;
+constexpr int kRunsPerRun = 9;
 
 void Show(Playtest& game) { Screenshot::WarmUp(game.engine().Draw()); }
 

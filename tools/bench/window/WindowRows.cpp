@@ -23,7 +23,7 @@ constexpr auto kBetweenClicks = 2s;  // As WindowVisit waits.
 // Long enough for whatever comes back now and then, such as the hint's hand, every 6 s.
 constexpr auto kAtRest = 60s;
 constexpr auto kAnimated = 10s;
-constexpr int kLaunchesPerRun = 5;
+constexpr int kLaunchesPerRun = 9;
 constexpr int kHintLevel = 4, kAnimatedLevel = 12;
 
 enum Figure {
