@@ -259,20 +259,22 @@ TEST_F(SceneWalkTest, WhatASceneHoldsHiddenIsListedAheadAsItDrawsOnceShown) {
   EXPECT_EQ(ahead, shown);
 }
 
-// A picture that a script will swap in is listed ahead a little larger than the largest image of
-// its shape shows its own, so that the frame which swaps it in wants a size no larger; one of a
-// shape that no image shows is listed at its own size.
-TEST_F(SceneWalkTest, APictureHeldForLaterIsListedAsTheLargestImageOfItsShapeWouldShowIt) {
-  const auto square = [](int side) {
-    return fmt::format("<svg xmlns='http://www.w3.org/2000/svg' width='{0}' height='{0}'/>", side);
+// A picture that a script will swap in is listed ahead a little larger than the largest image
+// that shows one of its native size shows it, so that the frame which swaps it in wants a size no
+// larger; one of a size that no image shows is listed at its own size.
+TEST_F(SceneWalkTest, APictureHeldForLaterIsListedAsTheLargestImageOfALikePictureShowsIt) {
+  const auto svg = [](int width, int height) {
+    return fmt::format("<svg xmlns='http://www.w3.org/2000/svg' width='{}' height='{}'/>", width,
+                       height);
   };
-  WriteResource("Levels/Hill/awake.svg", square(100));
-  WriteResource("Levels/Hill/asleep.svg", square(90));
-  WriteResource("Levels/Hill/banner.svg",
-                "<svg xmlns='http://www.w3.org/2000/svg' width='200' height='50'/>");
+  WriteResource("Levels/Hill/awake.svg", svg(100, 100));
+  WriteResource("Levels/Hill/asleep.svg", svg(102, 98));
+  WriteResource("Levels/Hill/sun.svg", svg(300, 300));
+  WriteResource("Levels/Hill/banner.svg", svg(200, 50));
   Node* level = Make<Image>({600, 600})->node();
   Image* small = Make<Image>({50, 50}, {-100, 0}, level->Get<Image>());
   Image* cat = Make<Image>({240, 240}, {100, 40}, level->Get<Image>());
+  Make<Image>({400, 400}, {0, 0}, level->Get<Image>())->sprite = Sprite::Load("Levels/Hill/sun");
   for (Image* image : {small, cat}) image->sprite = Sprite::Load("Levels/Hill/awake");
   const Sprite asleep = Sprite::Load("Levels/Hill/asleep");
   const Sprite banner = Sprite::Load("Levels/Hill/banner");
@@ -281,13 +283,15 @@ TEST_F(SceneWalkTest, APictureHeldForLaterIsListedAsTheLargestImageOfItsShapeWou
   const std::vector<DrawItem> ahead = engine->Draw().ahead;
   ASSERT_EQ(ahead.size(), 2);
   cat->sprite = asleep;
-  const DrawItem shown = Items().back();
+  const std::vector<DrawItem> items = Items();
+  const DrawItem& shown = items.at(2);
   const auto width = [](const DrawItem& item) {
     return item.toScreen.Bounds(std::get<PictureShape>(item.shape).rect).Size().x;
   };
+  EXPECT_EQ(std::get<PictureShape>(shown.shape).sprite, asleep);
   EXPECT_THAT(ahead[0].toScreen.origin, IsAbout(shown.toScreen.origin.x, shown.toScreen.origin.y));
   EXPECT_THAT(Vec2(width(ahead[0]), 0), IsAbout(1.05f * width(shown), 0));
-  const DrawItem box = Items().front();
+  const DrawItem& box = items.front();
   const float levelWidth = box.toScreen.Bounds(std::get<BoxShape>(box.shape).rect).Size().x;
   EXPECT_THAT(Vec2(width(ahead[1]), 0), IsAbout(levelWidth * 200 / 600, 0));
 }

@@ -115,17 +115,17 @@ void DrawAsleep(Node& root, const Node* parent, Vec2 scale) {
 // frame which shows it wants a size no larger, whatever the rounding to pixels.
 constexpr float kAheadMargin = 1.05f;
 
-// The largest, on the screen, of the images that show a picture of about the same shape as
-// `shape`: a picture that a script swaps in mostly takes the place of one like it.
-const Image* LargestOfShape(const std::vector<Image*>& images, Vec2 shape) {
-  if (shape.x <= 0 || shape.y <= 0) return nullptr;
-  const auto aspect = [](Vec2 size) { return std::log(size.x / size.y); };
+// The largest, on the screen, of the images that show a picture of about the same native size:
+// a picture that a script swaps in mostly takes the place of one drawn like it.
+const Image* LargestAlike(const std::vector<Image*>& images, Vec2 native) {
+  const auto isAlike = [&](Vec2 other) {
+    const Vec2 ratio = glm::abs(glm::log(other / native));
+    return other.x > 0 && other.y > 0 && ratio.x < 0.05f && ratio.y < 0.05f;
+  };
   const Image* largest = nullptr;
   float largestArea = 0;
   for (const Image* image : images) {
-    const Vec2 native = image->sprite ? image->sprite.NativeSize() : Vec2(0);
-    if (native.x <= 0 || native.y <= 0 || std::abs(aspect(native) - aspect(shape)) > 0.05f)
-      continue;
+    if (!image->sprite || !isAlike(image->sprite.NativeSize())) continue;
     const Vec2 size = LocalToScreen(image->node()).Bounds(image->node()->OwnRect()).Size();
     if (size.x * size.y > largestArea) largest = image, largestArea = size.x * size.y;
   }
@@ -175,7 +175,7 @@ void DrawAheadPictures(Node& node, const std::vector<Sprite>& sprites) {
   if (!node.ActiveInHierarchy() || !node.GetInParent<Canvas>()) return;
   const std::vector<Image*> images = node.GetAllInChildren<Image>(true);
   for (const Sprite& sprite : sprites) {
-    const Image* image = LargestOfShape(images, sprite.NativeSize());
+    const Image* image = LargestAlike(images, sprite.NativeSize());
     const Node& on = image ? *image->node() : node;
     const Vec2 size =
         image ? Fitted(sprite.NativeSize(), on.Size()) * kAheadMargin : sprite.NativeSize();

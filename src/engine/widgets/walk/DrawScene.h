@@ -28,9 +28,9 @@ void DrawAheadAsleep(Node& root, const Node& parent, Vec2 scale);
 void DrawAheadAsleepRoot(Node& root);
 
 // Has the next list carry `sprites` ahead as a script will show them in place of the pictures of
-// `node`'s images: each as the largest image at or below `node` that shows a picture of its shape
-// would show it, a little larger so that the frame that shows it finds a size to stand in for it;
-// or else at its own size in `node`'s units, turned as it is.
+// `node`'s images: each as the largest image at or below `node` that shows a picture of its native
+// size would show it, a little larger so that the frame that shows it finds a size to stand in for
+// it; or else at its own size in `node`'s units, turned as it is.
 void DrawAheadPictures(Node& node, const std::vector<Sprite>& sprites);
 
 // The same for pictures `width` units wide in `node`'s own, at their own shape.
