@@ -1,5 +1,7 @@
 #include "game/view/GameView01.h"
 
+#include <malloc.h>
+
 #include "config/GameDataMgr.h"
 #include "core/events/EventDispatcherExtension.h"
 #include "engine/resources/Picture.h"
@@ -97,6 +99,9 @@ void GameView01::RemoveLevel() {
 }
 
 void GameView01::CreateLevel(int id, const std::string& name) {
+  // The level before, gone at the end of the last frame, left blocks of many sizes free in the
+  // heap, which would otherwise keep their pages and grow a little with every level.
+  malloc_trim(0);
   SetActive(true);
   const Template scene = Template::Load("Levels/" + name);
   currentLevel = scene.Instantiate(m_LevelParent)->Get<BaseLevel>();
@@ -112,8 +117,17 @@ void GameView01::CreateLevel(int id, const std::string& name) {
     if (!currentLevel) return;
     DrawAheadPictures(*currentLevel->node(), SpritesHeld(scene));
     DrawAheadHidden(*currentLevel->node());
-    WrongRightEffect::Instance()->DrawAhead();
+    if (!isViewDrawnAhead_) DrawViewAhead();
   });
+}
+
+// What the game view shows in many levels, once: the marks of an answer, the hand of a hint, and
+// the gift's. Drawing them ahead at every level would lay out the gift's texts again each time.
+void GameView01::DrawViewAhead() {
+  isViewDrawnAhead_ = true;
+  WrongRightEffect::Instance()->DrawAhead();
+  DrawAheadHidden(*hand);
+  DrawAheadHidden(*rewardLuckyGame->node());
 }
 
 void GameView01::NextLevel() {

@@ -58,6 +58,7 @@ class GameView01 : public Component {
   void ShowKeyCount();
   void OnHandleCompleteLevel();
   void DrawAheadFirstFrame();
+  void DrawViewAhead();
 
   Ref<Node> m_LevelParent, m_UIObj, hand;
   Ref<Node> titleSlot;  // In the top bar, which keeps to the top of a tall screen.
@@ -68,7 +69,8 @@ class GameView01 : public Component {
   Subscription pendingLevel_;
   Subscription drawingAhead_;  // Of the pictures that a level shows later, or of the next level.
   Subscription readingAhead_;  // Of the next level, the frame after its folder's scene.
-  Template nextLevel_;         // Read ahead of the win, until its first frame is drawn ahead.
+  bool isViewDrawnAhead_ = false;
+  Template nextLevel_;  // Read ahead of the win, until its first frame is drawn ahead.
 
   SCENE_FIELDS(m_LevelParent, m_UIObj, m_HitText, hand, BoundTop, BoundBottom, BoundLeft,
                BoundRight, rewardLuckyGame, titleSlot);
