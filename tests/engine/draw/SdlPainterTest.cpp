@@ -130,6 +130,19 @@ TEST_P(SdlPainterTest, APictureBecomesSharpOnceItStopsGrowing) {
   EXPECT_LE(DifferenceFrom(frameAt(1.2f)), 1);
 }
 
+// As an icon on a button and the same picture large in a popup over it: nothing is changing size,
+// so a window at rest has nothing to paint again.
+TEST_P(SdlPainterTest, APictureShownAtTwoSizesAtOnceIsNotTakenForOneGrowing) {
+  const PictureShape picture{RedOverBlue(), {{0, 0}, {30, 30}}};
+  const DrawList frame = FrameOf(
+      {{picture, Affine::From({5, 5}, 0, Vec2(1))}, {picture, Affine::From({40, 40}, 0, Vec2(2))}});
+  painter->Paint(frame, kViewport);
+  for (int frames = 0; frames < 10; ++frames) {
+    painter->Repaint(frame, kViewport);
+    EXPECT_FALSE(painter->TakeRepaintRequest()) << "frame " << frames;
+  }
+}
+
 TEST_P(SdlPainterTest, RepaintingWhatChangedLooksLikePaintingItAll) {
   const DrawClip card{{{10, -30}, {90, 80}}, 24};
   const auto frameWithBoxAt = [&](Vec2 centre) {

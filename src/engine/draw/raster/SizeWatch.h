@@ -12,9 +12,10 @@
 class SizeWatch {
  public:
   enum class Change {
-    kNone,      // Only ever seen at this size in the last few lists, or not seen.
+    kNone,      // Seen at this size in each of the last few lists that show it, or not seen.
     kChanging,  // Seen in the last few lists, but never at this size in pixels.
-    kSettling,  // Seen in the last few lists at this size, and at others too: it has just stopped.
+    kSettling,  // Seen at this size in some of the last few lists, and in others not: it has just
+                // stopped.
   };
 
   void BeginList();
