@@ -100,7 +100,8 @@ void GameView01::RemoveLevel() {
 
 void GameView01::CreateLevel(int id, const std::string& name) {
   // The level before, gone at the end of the last frame, left blocks of many sizes free in the
-  // heap, which would otherwise keep their pages and grow a little with every level.
+  // heap, which would otherwise keep their pages and grow a little with every level. Giving them
+  // back costs the start about half a millisecond; later, it cost frames of the level.
   malloc_trim(0);
   SetActive(true);
   const Template scene = Template::Load("Levels/" + name);
